@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/service.h"
+
+namespace morvane {
+
+/// The few flags that travel from the home screen into the city. It lives as long as the game.
+class GameManager : public Service<GameManager> {
+ public:
+  static GameManager& Instance();
+
+  /// A saved game exists.
+  bool loadBtnSate = false;
+  /// The city was started as a family challenge.
+  bool isGameLoadByChalangeInApp = false;
+  /// The remote setting that switches the opening video on.
+  bool showStartingCutscene = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,80 @@
+#include "platform/engine.h"
+
+#include "platform/scene/jobs.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace morvane {
+
+// Each may use those above it.
+struct Engine::Systems {
+  const EngineOptions& options;
+
+  DataFolder dataFolder{options.dataFolder};
+  Preferences preferences{options.dataFolder};
+  Clock clock{};
+  WallClock wallClock{options.launchTime};
+  Random random{options.seed};
+  Jobs jobs{options.headless};
+
+  // Input and output.
+
+  // Simulation.
+
+  // Objects and their routines may hold on to any of the above until they are deleted.
+  World world{};
+  Scheduler scheduler{};
+  Scenes scenes{};
+};
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), systems_(new Systems{options_}) {}
+
+Engine::~Engine() {
+  systems_->world.Broadcast([](Component& component) { component.OnAppQuit(); });
+  systems_->world.DestroyEverything();
+  systems_->preferences.Flush();
+}
+
+void Engine::RunFrame(float seconds, [[maybe_unused]] bool draw) {
+  Systems& systems = *systems_;
+  systems.clock.BeginFrame(seconds);
+  systems.jobs.RunPosted();
+
+  // Input.
+
+  systems.world.StartNewComponents();
+  while (systems.clock.TakeFixedStep()) {
+    systems.world.RunFixedStep();
+  }
+
+  systems.world.RunFrame();
+  systems.scheduler.RunDue();
+
+  // Animation and tweens.
+
+  systems.world.RunAfterFrame();
+
+  // Sound and drawing.
+
+  systems.world.DestroyDoomed();
+  systems.scheduler.Sweep();
+  systems.scenes.ActivateIfReady();
+  systems.preferences.EndFrame();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+  systems_->world.Broadcast([&](Component& component) { component.OnAppFocus(hasFocus); });
+}
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  systems_->world.Broadcast([&](Component& component) { component.OnAppPause(isPaused); });
+}
+
+}  // namespace morvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+/// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Replaces the file so that a crash or a full disk leaves either the old contents or the new:
+/// writes a temporary file, syncs it and renames it. Throws std::system_error when it fails.
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// Keeps a copy of a file that could not be used, as "<name>.damaged", for rescue by hand.
+void CopyAside(const std::filesystem::path& file);
+
+/// Where a file that ships with the game lies: "data/..." or something baked.
+std::filesystem::path AssetPath(std::string_view name);
+/// Throws FatalError when the asset is missing.
+std::string ReadAsset(std::string_view name);
+/// For the bake. Creates the folders on the way; throws FatalError when it fails.
+void WriteAsset(std::string_view name, std::string_view contents);
+
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+/// While it lives, every step of ReplaceFile for which `fails` holds fails as on a full disk.
+class WriteFault {
+ public:
+  using Test = std::function<bool(const std::filesystem::path& file, WriteStep step)>;
+
+  explicit WriteFault(Test fails);
+  WriteFault(const WriteFault&) = delete;
+  ~WriteFault();
+};
+
+}  // namespace morvane

@@ -1,0 +1,92 @@
+#include "platform/storage/preferences.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+
+namespace morvane {
+
+Preferences::Preferences(const std::filesystem::path& folder)
+    : file_(folder / "preferences.json"), spareFile_(folder / "preferences.json.spare") {
+  std::error_code ignored;
+  if (!std::filesystem::exists(file_, ignored) || Load(file_)) return;
+  CopyAside(file_);
+  const bool recovered = Load(spareFile_);
+  Log("{} is damaged; {}", file_.string(), recovered ? "using its spare copy" : "starting afresh");
+  state_ = State::Changed;
+}
+
+int Preferences::Int(std::string_view key, int fallback) const {
+  const auto entry = values_.find(key);
+  const int* number = entry == values_.end() ? nullptr : std::get_if<int>(&entry->second);
+  return number ? *number : fallback;
+}
+
+std::string Preferences::Text(std::string_view key, std::string_view fallback) const {
+  const auto entry = values_.find(key);
+  const auto* text = entry == values_.end() ? nullptr : std::get_if<std::string>(&entry->second);
+  return text ? *text : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  const auto entry = values_.find(key);
+  if (entry != values_.end() && entry->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  state_ = State::Changed;
+}
+
+void Preferences::Remove(std::string_view key) {
+  if (values_.erase(std::string(key)) > 0) state_ = State::Changed;
+}
+
+void Preferences::RemoveAll() {
+  values_.clear();
+  state_ = State::Changed;
+}
+
+bool Preferences::Flush() {
+  if (state_ == State::Written) return true;
+  try {
+    const std::string json = ToJson();
+    ReplaceFile(file_, json);
+    ReplaceFile(spareFile_, json);
+    state_ = State::Written;
+  } catch (const std::system_error& error) {
+    LogLine(error.what());
+    state_ = State::Failed;
+  }
+  return state_ == State::Written;
+}
+
+void Preferences::EndFrame() {
+  if (state_ == State::Changed) Flush();
+}
+
+bool Preferences::Load(const std::filesystem::path& file) {
+  const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+  if (!json.is_object()) return false;
+  Values values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+      values.emplace(key, value.get<int>());
+    } else {
+      return false;
+    }
+  }
+  values_ = std::move(values);
+  return true;
+}
+
+std::string Preferences::ToJson() const {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    std::visit([&](const auto& held) { json[key] = held; }, value);
+  }
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace morvane

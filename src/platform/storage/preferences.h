@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/scene/service.h"
+
+namespace morvane {
+
+/// Small whole numbers and texts that last between runs, kept as one flat JSON object. Changes
+/// reach the disk by the end of the frame. Saved games depend on them, so a second copy is kept,
+/// and takes over when the file is damaged.
+class Preferences : public Service<Preferences> {
+ public:
+  using Value = std::variant<int, std::string>;
+
+  explicit Preferences(const std::filesystem::path& folder);
+
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  /// A missing key, or one that holds the other type, reads as `fallback`.
+  int Int(std::string_view key, int fallback = 0) const;
+  std::string Text(std::string_view key, std::string_view fallback = "") const;
+
+  void Set(std::string_view key, Value value);
+  void Remove(std::string_view key);
+  void RemoveAll();
+
+  /// Writes any changes now. False when that failed; they are then tried again with the next one.
+  bool Flush();
+  /// The engine's side: flushes, unless these same changes have failed before.
+  void EndFrame();
+
+ private:
+  using Values = std::map<std::string, Value, std::less<>>;
+  enum class State { Written, Changed, Failed };
+
+  bool Load(const std::filesystem::path& file);
+  std::string ToJson() const;
+
+  std::filesystem::path file_;
+  std::filesystem::path spareFile_;
+  Values values_;
+  State state_ = State::Written;
+};
+
+}  // namespace morvane

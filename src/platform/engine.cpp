@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include "platform/render/graphics.h"
+#include "platform/render/window.h"
 #include "platform/scene/jobs.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"
@@ -22,6 +24,11 @@ struct Engine::Systems {
   Jobs jobs{options.headless};
 
   // Input and output.
+  Window window{{.title = options.title,
+                 .size = options.screenSize,
+                 .isFullscreen = options.fullscreen,
+                 .isHeadless = options.headless}};
+  Graphics graphics{};
 
   // Simulation.
 
@@ -40,7 +47,7 @@ Engine::~Engine() {
   systems_->preferences.Flush();
 }
 
-void Engine::RunFrame(float seconds, [[maybe_unused]] bool draw) {
+void Engine::RunFrame(float seconds, bool draw) {
   Systems& systems = *systems_;
   systems.clock.BeginFrame(seconds);
   systems.jobs.RunPosted();
@@ -60,6 +67,7 @@ void Engine::RunFrame(float seconds, [[maybe_unused]] bool draw) {
   systems.world.RunAfterFrame();
 
   // Sound and drawing.
+  if (draw) systems.graphics.DrawFrame();
 
   systems.world.DestroyDoomed();
   systems.scheduler.Sweep();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene/roster.h"
+
+namespace morvane {
+
+class Camera;
+class MeshRenderer;
+class Renderer;
+class Room;
+class SkinnedMeshRenderer;
+class SpotLight;
+
+/// The running components that take part in a picture. They enrol themselves.
+struct Stage {
+  Roster<Camera> cameras;
+  Roster<Renderer> renderers;
+  Roster<MeshRenderer> meshRenderers;
+  Roster<SkinnedMeshRenderer> skinnedRenderers;
+  Roster<Room> rooms;
+  Roster<SpotLight> spotLights;
+
+  /// Where shadow casters have come, gone or moved since the shadow map last looked.
+  std::vector<Bounds> shadowChanges;
+
+  void NoteShadowChange(const Bounds& bounds) {
+    if (!bounds.IsEmpty()) shadowChanges.push_back(bounds);
+  }
+};
+
+}  // namespace morvane

@@ -1,0 +1,102 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <string_view>
+
+#include "platform/log.h"
+
+namespace morvane {
+namespace {
+
+constexpr Size2 kSmallestSize{640, 360};
+
+/// A software rasteriser frees and allocates megabytes in every frame. Left alone, the allocator
+/// hands them back to the system each time, which costs more than the drawing.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+}
+
+void AskForContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  // The world is drawn into buffers of our own, so the window needs no depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// With no display SDL falls back on its offscreen driver, whose window nobody would ever see.
+bool FellBackOffscreen() {
+  return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
+         SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : options_(std::move(options)) {}
+
+Window::~Window() {
+  if (IsOpen()) Close();
+}
+
+void Window::Open() {
+  if (IsOpen()) return;
+  KeepFreedMemory();
+  if (options_.isHeadless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw FatalError("cannot open a window: {}", SDL_GetError());
+  }
+  if (!options_.isHeadless && FellBackOffscreen()) {
+    Close();
+    throw FatalError("cannot open a window: there is no display");
+  }
+
+  AskForContext();
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                       (options_.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.size.x, options_.size.y, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw FatalError("cannot draw: OpenGL ES 3 is not available ({})", reason);
+  }
+  SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
+  // Adaptive sync shows a late frame at once instead of halving the rate.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size2 Window::Size() const {
+  Size2 size = options_.size;
+  if (IsOpen() && !IsHeadless()) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+void Window::Resize(Size2 size) {
+  options_.size = size;
+  if (IsOpen() && !IsHeadless()) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+void Window::Present() {
+  if (IsOpen() && !IsHeadless()) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace morvane

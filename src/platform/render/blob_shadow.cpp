@@ -74,8 +74,9 @@ void BlobShadow::Submit(DrawQueue& queue) {
   const auto extent = [&](Vec3 axis) {
     return glm::length(Vec2(glm::dot(across, axis), glm::dot(along, axis)));
   };
-  AddPatch(queue, *materials.at(0), centre + toShadowTip * 0.42f, sideways * extent(sideways) * 0.8f,
-           toShadowTip * 0.45f + away * extent(away) * 0.5f, {shade, opacity * 0.75f});
+  AddPatch(queue, *materials.at(0), centre + toShadowTip * 0.42f,
+           sideways * extent(sideways) * 0.8f, toShadowTip * 0.45f + away * extent(away) * 0.5f,
+           {shade, opacity * 0.75f});
 }
 
 }  // namespace morvane

@@ -56,8 +56,12 @@ bool Camera::Sees(const Bounds& bounds) const {
   return DrawsAnything() && Frustum(ViewProjection()).Touches(bounds);
 }
 
-void Camera::OnEnable() { Graphics::Get().stage.cameras.Add(*this); }
+void Camera::OnEnable() {
+  Graphics::Get().stage.cameras.Add(*this);
+}
 
-void Camera::OnDisable() { Graphics::Get().stage.cameras.Remove(*this); }
+void Camera::OnDisable() {
+  Graphics::Get().stage.cameras.Remove(*this);
+}
 
 }  // namespace morvane

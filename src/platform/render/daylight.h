@@ -2,7 +2,6 @@
 
 #include "platform/math.h"
 
-
 // The one time of day, a warm afternoon. Bakes and shaders must agree on it. Light is linear;
 // the colours of the sky are as they appear on screen.
 

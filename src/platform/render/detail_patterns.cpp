@@ -91,20 +91,34 @@ float WallTiles(Vec2 uv) {
 
 float Brightness(Detail detail, Vec2 uv) {
   switch (detail) {
-    case Detail::Siding: return Siding(uv);
-    case Detail::Brick: return Brick(uv);
-    case Detail::RoofTiles: return RoofTiles(uv);
-    case Detail::Paving: return Paving(uv);
-    case Detail::Asphalt: return Asphalt(uv);
-    case Detail::Grass: return Grass(uv);
-    case Detail::Foliage: return 0.8f;  // The shade between the leaves.
-    case Detail::LeafCard: return 0;    // Cut out.
-    case Detail::Pane: return Pane(uv);
-    case Detail::Stucco: return 1 + 0.035f * (Mottle(uv, 8) + Mottle(uv, 64));
-    case Detail::Planks: return Planks(uv);
-    case Detail::WallTiles: return WallTiles(uv);
-    case Detail::Carpet: return 1 + 0.03f * Mottle(uv, 16) + 0.1f * Mottle(uv, 128);
-    default: return 1;
+    case Detail::Siding:
+      return Siding(uv);
+    case Detail::Brick:
+      return Brick(uv);
+    case Detail::RoofTiles:
+      return RoofTiles(uv);
+    case Detail::Paving:
+      return Paving(uv);
+    case Detail::Asphalt:
+      return Asphalt(uv);
+    case Detail::Grass:
+      return Grass(uv);
+    case Detail::Foliage:
+      return 0.8f;  // The shade between the leaves.
+    case Detail::LeafCard:
+      return 0;  // Cut out.
+    case Detail::Pane:
+      return Pane(uv);
+    case Detail::Stucco:
+      return 1 + 0.035f * (Mottle(uv, 8) + Mottle(uv, 64));
+    case Detail::Planks:
+      return Planks(uv);
+    case Detail::WallTiles:
+      return WallTiles(uv);
+    case Detail::Carpet:
+      return 1 + 0.03f * Mottle(uv, 16) + 0.1f * Mottle(uv, 128);
+    default:
+      return 1;
   }
 }
 
@@ -120,8 +134,8 @@ struct Leaf {
 };
 
 void PaintLeaf(std::span<uint8_t> layer, const Leaf& leaf) {
-  const Vec2 toTip = Vec2(std::cos(leaf.angle), std::sin(leaf.angle)) /
-                          static_cast<float>(leaf.halfLength);
+  const Vec2 toTip =
+      Vec2(std::cos(leaf.angle), std::sin(leaf.angle)) / static_cast<float>(leaf.halfLength);
   for (int y = -leaf.halfLength; y <= leaf.halfLength; ++y) {
     for (int x = -leaf.halfLength; x <= leaf.halfLength; ++x) {
       const float along = x * toTip.x + y * toTip.y;
@@ -129,7 +143,8 @@ void PaintLeaf(std::span<uint8_t> layer, const Leaf& leaf) {
       const float halfWidth =
           0.66f * std::sqrt(std::max(0.0f, 1 - along * along)) * (1 - 0.35f * along);
       if (std::abs(across) >= halfWidth) continue;
-      const glm::ivec2 texel = (glm::ivec2(leaf.centre) + glm::ivec2(x, y)) & (kDetailResolution - 1);
+      const glm::ivec2 texel =
+          (glm::ivec2(leaf.centre) + glm::ivec2(x, y)) & (kDetailResolution - 1);
       layer[texel.y * kDetailResolution + texel.x] =
           ToGrey(leaf.brightness + 0.05f * along + std::copysign(0.025f, across));
     }
@@ -156,11 +171,11 @@ void PaintLeafCard(std::span<uint8_t> layer) {
   for (int index = 0; index < kLeafTotal; ++index) {
     const float radius = 96 * std::sqrt(1 - static_cast<float>(index) / kLeafTotal);
     const float angle = index * kGoldenAngle;
-    PaintLeaf(layer, {.centre = kDetailResolution / 2.0f +
-                                radius * Vec2(std::cos(angle), std::sin(angle)),
-                      .angle = angle + noise.Between(-0.9f, 0.9f),
-                      .halfLength = 30,
-                      .brightness = noise.Between(0.94f, 1.08f)});
+    PaintLeaf(layer,
+              {.centre = kDetailResolution / 2.0f + radius * Vec2(std::cos(angle), std::sin(angle)),
+               .angle = angle + noise.Between(-0.9f, 0.9f),
+               .halfLength = 30,
+               .brightness = noise.Between(0.94f, 1.08f)});
   }
 }
 

@@ -69,6 +69,8 @@ void DrawQueue::AddQuad(const Material& material, Vec3 centre, Vec3 right, Vec3 
   AddQuad(material, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
-void DrawQueue::Sort() { std::ranges::stable_sort(items_, {}, SortKey); }
+void DrawQueue::Sort() {
+  std::ranges::stable_sort(items_, {}, SortKey);
+}
 
 }  // namespace morvane

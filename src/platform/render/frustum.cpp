@@ -33,7 +33,9 @@ ViewRect ProjectBounds(const Mat4& viewProjection, const Bounds& bounds) {
   }
 
   ViewRect rect{Vec2(kInfinity), Vec2(-kInfinity)};
-  const auto add = [&](Vec4 clip) { rect = rect.Around({Vec2(clip) / clip.w, Vec2(clip) / clip.w}); };
+  const auto add = [&](Vec4 clip) {
+    rect = rect.Around({Vec2(clip) / clip.w, Vec2(clip) / clip.w});
+  };
   for (int index = 0; index < 8; ++index) {
     const Vec4 corner = corners[index];
     if (corner.w < kNearest) continue;

@@ -34,7 +34,9 @@ Image Graphics::Capture() {
   return Painter().ReadScreen();
 }
 
-Image Graphics::Capture(const Texture& target) { return Painter().PaintAndRead(target); }
+Image Graphics::Capture(const Texture& target) {
+  return Painter().PaintAndRead(target);
+}
 
 void Graphics::Finish() {
   if (painter_) painter_->Finish();

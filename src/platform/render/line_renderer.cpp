@@ -7,7 +7,9 @@
 
 namespace morvane {
 
-LineRenderer::LineRenderer() { materials = {MakeMaterial(Shading::Sprite)}; }
+LineRenderer::LineRenderer() {
+  materials = {MakeMaterial(Shading::Sprite)};
+}
 
 Vec3 LineRenderer::WorldPoint(int index) const {
   const Vec3 point = points[std::clamp<int>(index, 0, points.size() - 1)];

@@ -11,7 +11,7 @@ void RequireKnown(bool isKnown, std::string_view name) {
   if (!isKnown) throw std::invalid_argument(fmt::format("a material has no \"{}\"", name));
 }
 
-Color Material::*ColorProperty(std::string_view name) {
+Color Material::* ColorProperty(std::string_view name) {
   if (name == "_EmissionColor") return &Material::emissionColor;
   if (name == "_OutlineColor") return &Material::outlineColor;
   RequireKnown(name == "_Color" || name == "_Diffusecolor", name);
@@ -24,7 +24,9 @@ void Material::SetColor(std::string_view name, const Color& value) {
   this->*ColorProperty(name) = value;
 }
 
-Color Material::GetColor(std::string_view name) const { return this->*ColorProperty(name); }
+Color Material::GetColor(std::string_view name) const {
+  return this->*ColorProperty(name);
+}
 
 void Material::SetFloat(std::string_view name, float value) {
   if (name == "_ZTest") {
@@ -54,6 +56,8 @@ MaterialPtr MakeMaterial(Material material) {
   return std::make_shared<Material>(std::move(material));
 }
 
-MaterialPtr MakeMaterial(Shading shading) { return MakeMaterial(Material{.shading = shading}); }
+MaterialPtr MakeMaterial(Shading shading) {
+  return MakeMaterial(Material{.shading = shading});
+}
 
 }  // namespace morvane

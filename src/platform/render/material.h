@@ -38,7 +38,9 @@ enum class Shading : uint8_t {
 inline bool StaysPut(Shading shading) {
   return shading >= Shading::Indoor && shading <= Shading::Leaves;
 }
-inline bool IsHighlight(Shading shading) { return shading >= Shading::Glow; }
+inline bool IsHighlight(Shading shading) {
+  return shading >= Shading::Glow;
+}
 
 /// Which parts of a blended or outline pass show.
 enum class DepthTest : uint8_t { VisibleParts, HiddenParts, Always };

@@ -33,17 +33,28 @@ MaterialPtr FindAlike(const std::vector<MeshPart>& parts, const MaterialPtr& mat
 
 float DetailSize(Detail detail) {
   switch (detail) {
-    case Detail::Siding: return 1.8f;
-    case Detail::Brick: return 1.7f;
-    case Detail::RoofTiles: return 2.4f;
-    case Detail::Paving: return 3.9f;
-    case Detail::Asphalt: return 6;
-    case Detail::Grass: return 3;
-    case Detail::Foliage: return 1.5f;
-    case Detail::Stucco: return 4;
-    case Detail::Planks: return 1.12f;
-    case Detail::WallTiles: return 1.6f;
-    default: return 1;
+    case Detail::Siding:
+      return 1.8f;
+    case Detail::Brick:
+      return 1.7f;
+    case Detail::RoofTiles:
+      return 2.4f;
+    case Detail::Paving:
+      return 3.9f;
+    case Detail::Asphalt:
+      return 6;
+    case Detail::Grass:
+      return 3;
+    case Detail::Foliage:
+      return 1.5f;
+    case Detail::Stucco:
+      return 4;
+    case Detail::Planks:
+      return 1.12f;
+    case Detail::WallTiles:
+      return 1.6f;
+    default:
+      return 1;
   }
 }
 
@@ -76,8 +87,8 @@ void Vertex::SetCardOffset(Vec2 metres) {
 void MeshData::AddTriangles(const MaterialPtr& material, std::span<const uint32_t> triangles) {
   auto part = std::ranges::find(parts, material, &MeshPart::material);
   if (part == parts.end()) {
-    part = parts.insert(part,
-                        {.material = material, .firstIndex = static_cast<uint32_t>(indices.size())});
+    part = parts.insert(
+        part, {.material = material, .firstIndex = static_cast<uint32_t>(indices.size())});
   }
   const uint32_t end = part->firstIndex + part->indexCount;
   indices.insert(indices.begin() + end, triangles.begin(), triangles.end());
@@ -111,8 +122,8 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
 Bounds MeshData::MeasureBounds() const {
   Bounds bounds;
   for (const Vertex& vertex : vertices) {
-    const float cardReach = glm::length(Vec2(vertex.cardOffset[0], vertex.cardOffset[1])) *
-                            kLongestCardOffset / 127;
+    const float cardReach =
+        glm::length(Vec2(vertex.cardOffset[0], vertex.cardOffset[1])) * kLongestCardOffset / 127;
     bounds.Add(Bounds{vertex.position - cardReach, vertex.position + cardReach});
   }
   return bounds;
@@ -139,7 +150,9 @@ int Mesh::TriangleCount() const {
   return static_cast<int>(indexCount / 3);
 }
 
-MeshData Mesh::ReadData() const { return source_ ? source_() : data_; }
+MeshData Mesh::ReadData() const {
+  return source_ ? source_() : data_;
+}
 
 void Mesh::Replace(MeshData data) {
   bounds_ = data.MeasureBounds();

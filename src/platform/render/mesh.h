@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/material.h"
 #include "platform/math.h"
+#include "platform/render/material.h"
 
 namespace morvane {
 

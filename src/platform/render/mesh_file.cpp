@@ -1,6 +1,5 @@
 #include "platform/render/mesh_file.h"
 
-
 #include <algorithm>
 #include <fstream>
 #include <mutex>

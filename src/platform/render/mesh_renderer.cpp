@@ -20,7 +20,9 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, float visibleUntil) {
   SetMesh(std::move(mesh), visibleUntil);
 }
 
-MeshRenderer::MeshRenderer(std::vector<MeshLevel> levels) { SetLevels(std::move(levels)); }
+MeshRenderer::MeshRenderer(std::vector<MeshLevel> levels) {
+  SetLevels(std::move(levels));
+}
 
 void MeshRenderer::SetMesh(MeshPtr mesh, float visibleUntil) {
   SetLevels(mesh ? std::vector<MeshLevel>{{mesh, visibleUntil}} : std::vector<MeshLevel>{});

@@ -2,7 +2,6 @@
 
 #include "platform/math.h"
 
-
 namespace morvane {
 
 /// A number from 0 to 1 that depends only on the two given. Pictures and particles use it so as

@@ -14,7 +14,9 @@ constexpr int kMostParticles = 400;
 /// The share of its life in which a particle fades in.
 constexpr float kFadeIn = 0.08f;
 
-float AgeOf(double birthTime) { return static_cast<float>(Clock::Get().Time() - birthTime); }
+float AgeOf(double birthTime) {
+  return static_cast<float>(Clock::Get().Time() - birthTime);
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     Color color = glm::mix(settings.startColor, settings.endColor, life);
     color.a *= std::min(life / kFadeIn, 1.0f);
     const Quat facing = queue.ViewRotation() * AngleAxis(particle.spin * age, kForward);
-    queue.AddQuad(material, PositionOf(particle), facing * kRight * half, facing * kUp * half, color);
+    queue.AddQuad(material, PositionOf(particle), facing * kRight * half, facing * kUp * half,
+                  color);
   }
 }
 

@@ -10,8 +10,12 @@ Material& Renderer::OwnMaterial(int index) {
   return *material;
 }
 
-void Renderer::OnEnable() { Graphics::Get().stage.renderers.Add(*this); }
+void Renderer::OnEnable() {
+  Graphics::Get().stage.renderers.Add(*this);
+}
 
-void Renderer::OnDisable() { Graphics::Get().stage.renderers.Remove(*this); }
+void Renderer::OnDisable() {
+  Graphics::Get().stage.renderers.Remove(*this);
+}
 
 }  // namespace morvane

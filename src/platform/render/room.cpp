@@ -5,10 +5,16 @@
 
 namespace morvane {
 
-Bounds Room::WorldBounds() const { return bounds.Transformed(Owner().WorldMatrix()); }
+Bounds Room::WorldBounds() const {
+  return bounds.Transformed(Owner().WorldMatrix());
+}
 
-void Room::OnEnable() { Graphics::Get().stage.rooms.Add(*this); }
+void Room::OnEnable() {
+  Graphics::Get().stage.rooms.Add(*this);
+}
 
-void Room::OnDisable() { Graphics::Get().stage.rooms.Remove(*this); }
+void Room::OnDisable() {
+  Graphics::Get().stage.rooms.Remove(*this);
+}
 
 }  // namespace morvane

@@ -87,7 +87,9 @@ class Cloud {
     const glm::ivec2 cell(glm::floor(point));
     if (!Holds(cell) || !Holds(cell + 1)) return 0;
     const Vec2 blend = glm::fract(point);
-    const auto row = [&](int index) { return glm::mix(density_[index], density_[index + 1], blend.x); };
+    const auto row = [&](int index) {
+      return glm::mix(density_[index], density_[index + 1], blend.x);
+    };
     return glm::mix(row(IndexOf(cell)), row(IndexOf(cell + glm::ivec2(0, 1))), blend.y);
   }
 
@@ -100,7 +102,8 @@ class Cloud {
     const float density = Density(ruffled);
     const float facesSun = density - Density(ruffled + Vec2(-5, 6));
     const float lit = 0.3f + ruffled.y / (53 * scale_) + 0.35f * facesSun;
-    const float haze = 0.5f * (1 - glm::smoothstep(0.1f, 0.4f, static_cast<float>(pixel.y) / kHeight));
+    const float haze =
+        0.5f * (1 - glm::smoothstep(0.1f, 0.4f, static_cast<float>(pixel.y) / kHeight));
     const Vec3 color = glm::mix(kCloudShade, kCloudLight, std::clamp(lit, 0.0f, 1.0f));
     Blend(sky, pixel.x, pixel.y, glm::mix(color, daylight::kHaze, haze),
           0.94f * glm::smoothstep(0.08f, 0.5f, density));

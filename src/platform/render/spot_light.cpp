@@ -4,8 +4,12 @@
 
 namespace morvane {
 
-void SpotLight::OnEnable() { Graphics::Get().stage.spotLights.Add(*this); }
+void SpotLight::OnEnable() {
+  Graphics::Get().stage.spotLights.Add(*this);
+}
 
-void SpotLight::OnDisable() { Graphics::Get().stage.spotLights.Remove(*this); }
+void SpotLight::OnDisable() {
+  Graphics::Get().stage.spotLights.Remove(*this);
+}
 
 }  // namespace morvane

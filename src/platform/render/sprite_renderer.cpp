@@ -20,7 +20,8 @@ void SpriteRenderer::Submit(DrawQueue& queue) {
   const Quat facing = facesCamera ? queue.ViewRotation() : Owner().Rotation();
   Material& material = OwnMaterial();
   material.texture = sprite;
-  queue.AddQuad(material, Owner().Position(), facing * kRight * half.x, facing * kUp * half.y, color);
+  queue.AddQuad(material, Owner().Position(), facing * kRight * half.x, facing * kUp * half.y,
+                color);
 }
 
 }  // namespace morvane

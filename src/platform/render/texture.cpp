@@ -28,7 +28,9 @@ TexturePtr Texture::CreateTarget(int width, int height) {
   return texture;
 }
 
-Image Texture::ReadImage() const { return source_ ? source_() : image_; }
+Image Texture::ReadImage() const {
+  return source_ ? source_() : image_;
+}
 
 Image& Texture::Edit() {
   if (source_) Replace(source_());

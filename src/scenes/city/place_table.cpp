@@ -9,7 +9,7 @@ namespace morvane {
 namespace {
 
 /// Reads a number that a place may lack, and that no earlier place may have.
-void ReadOwnNumber(const DataNode& row, std::string_view key, std::optional<int> Place::*number,
+void ReadOwnNumber(const DataNode& row, std::string_view key, std::optional<int> Place::* number,
                    const std::vector<Place>& earlier, Place& place) {
   if (!row.Has(key)) return;
   place.*number = row[key].As<int>();
@@ -76,7 +76,7 @@ const Place& PlaceTable::Get(std::string_view id) const {
   return *place;
 }
 
-std::vector<Place> PlaceTable::By(std::optional<int> Place::*number) const {
+std::vector<Place> PlaceTable::By(std::optional<int> Place::* number) const {
   std::vector<Place> numbered = places_;
   std::erase_if(numbered, [&](const Place& place) { return !(place.*number); });
   std::ranges::sort(numbered, {}, number);

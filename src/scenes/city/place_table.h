@@ -48,7 +48,7 @@ class PlaceTable {
   /// Throws FatalError when there is no such place.
   const Place& Get(std::string_view id) const;
   /// The places that have this kind of number, in its order: `By(&Place::mapIndex)`.
-  std::vector<Place> By(std::optional<int> Place::*number) const;
+  std::vector<Place> By(std::optional<int> Place::* number) const;
 
  private:
   std::vector<Place> places_;

@@ -121,8 +121,8 @@ void ShapeBuilder::AddFacet(const Corner& a, const Corner& b, const Corner& c,
   }
 
   const Shading shading = a.surface.shading.value_or(shading_);
-  const bool casts = a.surface.occlusion == Occlusion::CastsAndReceives ||
-                     a.surface.occlusion == Occlusion::Casts;
+  const bool casts =
+      a.surface.occlusion == Occlusion::CastsAndReceives || a.surface.occlusion == Occlusion::Casts;
   isSkinned_ = isSkinned_ || a.skin.has_value();
   facets_.push_back({.points = points,
                      .material = MaterialIndex(shading, texture),

@@ -20,12 +20,16 @@ TEST(ShapeBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
       {"box", {6, [](ShapeBuilder& shapes) { shapes.AddBox({1, 2, 3}, {}, {}); }}},
       {"bevelled box",
        {6, [](ShapeBuilder& shapes) { shapes.AddBevelledBox({}, {1, 2, 3}, 0.02f, {}); }}},
-      {"ball", {4 * kPi / 3, [](ShapeBuilder& shapes) { shapes.AddBall({}, Vec3(1), {}, 40, 20); }}},
+      {"ball",
+       {4 * kPi / 3, [](ShapeBuilder& shapes) { shapes.AddBall({}, Vec3(1), {}, 40, 20); }}},
       {"lathe",
-       {kPi, [](ShapeBuilder& shapes) { shapes.AddLathe({}, {{0, 3}, {1, 0}, {0, 0}}, 40, {{}}); }}},
-      {"tube", {2 * kPi, [](ShapeBuilder& shapes) {
-                  shapes.AddTube({{{0, 0, -3}, 0}, {{}, 1}, {{0, 0, 3}, 0}}, {}, 40);
-                }}},
+       {kPi,
+        [](ShapeBuilder& shapes) { shapes.AddLathe({}, {{0, 3}, {1, 0}, {0, 0}}, 40, {{}}); }}},
+      {"tube",
+       {2 * kPi,
+        [](ShapeBuilder& shapes) {
+          shapes.AddTube({{{0, 0, -3}, 0}, {{}, 1}, {{0, 0, 3}, 0}}, {}, 40);
+        }}},
   };
   for (const auto& [name, solid] : solids) {
     for (const float mirror : {1.0f, -1.0f}) {

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/scene/jobs.h"
@@ -31,6 +32,7 @@ struct Engine::Systems {
   Graphics graphics{};
 
   // Simulation.
+  Physics physics{};
 
   // Objects and their routines may hold on to any of the above until they are deleted.
   World world{};
@@ -57,7 +59,9 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.world.StartNewComponents();
   while (systems.clock.TakeFixedStep()) {
     systems.world.RunFixedStep();
+    systems.physics.Step();
   }
+  systems.physics.Interpolate(systems.clock.StepFraction());
 
   systems.world.RunFrame();
   systems.scheduler.RunDue();

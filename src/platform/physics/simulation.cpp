@@ -219,7 +219,7 @@ void Simulation::StopAtThinWalls(BodyProxy& body) {
   const Vec3 from = FromBullet(body.previousPose.getOrigin());
   const Vec3 way = FromBullet(body.rigid.getWorldTransform().getOrigin()) - from;
   const float margin = body.thickness / 2;
-  if (body.parts.empty() || glm::length(way) <= margin) return;
+  if (body.parts.empty() || Direction(way) == Vec3(0)) return;
 
   const Object& object = body.component.Owner();
   const Ray path{from, Direction(way)};

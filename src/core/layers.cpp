@@ -1,0 +1,14 @@
+#include "core/layers.h"
+
+#include "platform/physics/physics.h"
+
+namespace morvane::layers {
+
+void SetUpContacts() {
+  Physics& physics = Physics::Get();
+  physics.SetLayerTouchesOnly(kGun, {});
+  physics.SetLayerTouchesOnly(kPlayerDetection, {kPlayer, kVehicle});
+  physics.SetLayerTouchesOnly(kMap, {kPlayer, kVehicle});
+}
+
+}  // namespace morvane::layers

@@ -34,7 +34,8 @@ Bounds Collider::WorldBounds() const {
   const Shape shape(form_, Owner().WorldScale());
   btVector3 min;
   btVector3 max;
-  shape.geometry->getAabb(ToBullet(Owner().Position(), Owner().Rotation()) * shape.offset, min, max);
+  shape.geometry->getAabb(ToBullet(Owner().Position(), Owner().Rotation()) * shape.offset, min,
+                          max);
   return {FromBullet(min), FromBullet(max)};
 }
 

@@ -94,7 +94,8 @@ std::optional<RayHit> ColliderIndex::CastNearest(const Ray& ray, float radius, f
                                                  const QueryFilter& filter) const {
   std::optional<RayHit> nearest;
   SearchAlong(ray, radius, reach, filter, [&](const ColliderProxy& proxy) {
-    const auto hit = radius > 0 ? CastSphere(ray, radius, reach, proxy) : CastRay(ray, reach, proxy);
+    const auto hit =
+        radius > 0 ? CastSphere(ray, radius, reach, proxy) : CastRay(ray, reach, proxy);
     if (!hit) return;
     nearest = hit;
     reach = hit->distance;

@@ -140,7 +140,8 @@ void Dynamics::MoveObstacle(ColliderProxy& proxy) {
   if (now > proxy.movedAt) {
     const btVector3 way = proxy.pose.getOrigin() - obstacle.getWorldTransform().getOrigin();
     const btVector3 velocity = way / static_cast<float>(now - proxy.movedAt);
-    obstacle.setLinearVelocity(velocity.length() < kFastestObstacle ? velocity : btVector3(0, 0, 0));
+    obstacle.setLinearVelocity(velocity.length() < kFastestObstacle ? velocity
+                                                                    : btVector3(0, 0, 0));
     proxy.movedAt = now;
   }
   if (!obstacle.isActive()) movingObstacles_.push_back(&proxy);

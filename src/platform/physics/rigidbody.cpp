@@ -111,7 +111,8 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
 void Rigidbody::AddImpulseAt(Vec3 impulse, Vec3 point) {
   BodyProxy& body = Synced();
   if (!body.IsSimulated()) return;
-  body.rigid.applyImpulse(ToBullet(impulse), ToBullet(point) - body.rigid.getCenterOfMassPosition());
+  body.rigid.applyImpulse(ToBullet(impulse),
+                          ToBullet(point) - body.rigid.getCenterOfMassPosition());
   Wake();
 }
 

@@ -227,7 +227,8 @@ void Simulation::StopAtThinWalls(BodyProxy& body) {
                            .ignore = &object};
   const auto hit = index_.CastNearest(path, 0, glm::length(way) + margin, filter);
   if (!hit) return;
-  body.rigid.getWorldTransform().setOrigin(ToBullet(path.At(std::max(hit->distance - margin, 0.0f))));
+  body.rigid.getWorldTransform().setOrigin(
+      ToBullet(path.At(std::max(hit->distance - margin, 0.0f))));
 }
 
 void Simulation::ListOverlaps() {

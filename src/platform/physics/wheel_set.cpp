@@ -109,7 +109,7 @@ void WheelSet::Command() {
 }
 
 void WheelSet::ReadBack() {
-  for (int index = 0; Wheel& wheel : wheels_) {
+  for (int index = 0; Wheel & wheel : wheels_) {
     const btWheelInfo& info = chassis_->vehicle.getWheelInfo(index);
     wheel.isOnGround = info.m_raycastInfo.m_isInContact;
     wheel.ground = chassis_->probe.materials.at(index++);

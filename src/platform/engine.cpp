@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
+#include "platform/net/network.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
@@ -25,6 +27,8 @@ struct Engine::Systems {
   Jobs jobs{options.headless};
 
   // Input and output.
+  Network network{options.headless};
+  Audio audio{!options.headless};
   Window window{{.title = options.title,
                  .size = options.screenSize,
                  .isFullscreen = options.fullscreen,
@@ -71,6 +75,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.world.RunAfterFrame();
 
   // Sound and drawing.
+  systems.audio.Advance(seconds);
   if (draw) systems.graphics.DrawFrame();
 
   systems.world.DestroyDoomed();

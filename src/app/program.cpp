@@ -1,0 +1,46 @@
+#include "app/program.h"
+
+#include <malloc.h>
+
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace morvane {
+namespace {
+
+// A software rasteriser allocates and frees large buffers every frame. Left alone, glibc returns
+// them to the kernel each time, and faulting them in again costs a third of the frame.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
+}  // namespace
+
+int RunProgram(std::string_view name, const std::function<int()>& main) {
+  KeepFreedMemory();
+  try {
+    return main();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", name, error.what());
+    return 1;
+  }
+}
+
+Size2 ParseScreenSize(std::string_view text) {
+  constexpr Size2 kSmallest{320, 240};
+  constexpr Size2 kLargest{7680, 4320};
+  std::istringstream in{std::string(text)};
+  Size2 size;
+  char separator = 0;
+  in >> size.x >> separator >> size.y;
+  if (in.fail() || !in.eof() || separator != 'x' || glm::clamp(size, kSmallest, kLargest) != size) {
+    throw FatalError("--size takes WIDTHxHEIGHT, from {}x{} to {}x{}, not '{}'", kSmallest.x,
+                     kSmallest.y, kLargest.x, kLargest.y, text);
+  }
+  return size;
+}
+
+}  // namespace morvane

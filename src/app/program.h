@@ -1,0 +1,18 @@
+#pragma once
+
+// What the game's main shares with those of its tools.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace morvane {
+
+/// Returns `main`'s exit code. If it throws, prints one line to standard error and returns 1.
+int RunProgram(std::string_view name, const std::function<int()>& main);
+
+/// Reads "1280x720". Throws FatalError for anything else.
+Size2 ParseScreenSize(std::string_view text);
+
+}  // namespace morvane

@@ -1,0 +1,81 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/scene/object.h"
+
+namespace morvane {
+namespace {
+
+/// Falls off quickly at first, as real sound does, and reaches zero at the edge of earshot.
+float Loudness(const Earshot& earshot, float distance) {
+  const float nearness =
+      std::clamp((earshot.far - distance) / (earshot.far - earshot.near), 0.0f, 1.0f);
+  return nearness * nearness;
+}
+
+}  // namespace
+
+Audio::Audio(bool useSoundCard) {
+  if (!useSoundCard) return;
+  mixer_ = Mixer::OpenSoundCard();
+  if (!mixer_) Log("No sound card: playing in silence");
+}
+
+void Audio::StartRecording() {
+  if (mixer_) return;
+  mixer_ = Mixer::OpenRecorder();
+  isRecording_ = mixer_ != nullptr;
+}
+
+void Audio::Advance(float realSeconds) {
+  std::erase_if(playing_, [](const Playback& playback) {
+    return !playback.source || playback.position >= playback.clip->Seconds();
+  });
+  for (Playback& playback : playing_) {
+    if (mixer_) UpdateVoice(playback);
+    if (paused || playback.isPaused) continue;
+    playback.position += realSeconds * playback.source->pitch;
+    if (playback.Loops())
+      playback.position = std::fmod(playback.position, playback.clip->Seconds());
+  }
+  if (isRecording_) {
+    const std::vector<float> samples = mixer_->Record(realSeconds);
+    recording_.insert(recording_.end(), samples.begin(), samples.end());
+  }
+}
+
+void Audio::Begin(Playback playback) {
+  const SoundClip clip = playback.clip;
+  if (!clip || !playback.source->IsEnabled() || !playback.source->Owner().IsActiveInWorld()) return;
+  playing_.push_back(std::move(playback));
+  started.Raise(*clip);
+}
+
+void Audio::UpdateVoice(Playback& playback) {
+  const AudioSource& source = *playback.source;
+  float gain = volume * source.volume * playback.volume;
+  Vec3 direction;
+  if (source.earshot && listeners_.empty()) {
+    gain = 0;
+  } else if (source.earshot) {
+    const Object& ears = listeners_.back()->Owner();
+    const Vec3 offset = source.Owner().Position() - ears.Position();
+    gain *= Loudness(*source.earshot, glm::length(offset));
+    direction = glm::conjugate(ears.Rotation()) * Direction(offset);
+  }
+
+  if (gain <= 0 || source.mute || paused || playback.isPaused) {
+    playback.voice.reset();
+    return;
+  }
+  const bool isNew = !playback.voice;
+  if (isNew) playback.voice = mixer_->NewVoice(playback.clip);
+  if (!playback.voice) return;
+  playback.voice->Tune(gain, source.pitch, playback.Loops(), direction);
+  if (isNew) playback.voice->PlayFrom(playback.position);
+}
+
+}  // namespace morvane

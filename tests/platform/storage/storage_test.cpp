@@ -1,0 +1,75 @@
+#include "platform/log.h"
+#include "platform/storage/data_file.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "support/engine_test.h"
+
+namespace morvane {
+namespace {
+
+using Storage = EngineTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "save";
+  ReplaceFile(file, "old");
+  using enum WriteStep;
+  for (const WriteStep failing : {Create, Write, Sync, Close, Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const WriteFault fault([&](const auto&, WriteStep step) { return step == failing; });
+    EXPECT_THROW(ReplaceFile(file, "new"), std::system_error);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  }
+  ReplaceFile(file, "new");
+  EXPECT_EQ(ReadFile(file), "new");
+}
+
+TEST_F(Storage, PreferencesAreOnDiskByTheEndOfTheFrame) {
+  Preferences::Get().Set("FileName", "Zoë");
+  RunFrames();
+  EXPECT_THAT(ReadFile(folder.Path() / "preferences.json").value(), HasSubstr("Zoë"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyIsUsed) {
+  const auto file = folder.Path() / "preferences.json";
+  Preferences::Get().Set("currentXP", 640);
+  for (const char* damage : {"", "{\"currentXP\": 6", "[1]", "{\"currentXP\": 1e99}"}) {
+    SCOPED_TRACE(damage);
+    engine.reset();
+    ReplaceFile(file, damage);
+    Restart();
+    EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage);
+  }
+}
+
+TEST_F(Storage, PreferencesThatCouldNotBeWrittenAreKeptForTheNextTry) {
+  Preferences::Get().Set("currentXP", 640);
+  {
+    const WriteFault fullDisk([](const auto&, WriteStep) { return true; });
+    EXPECT_FALSE(Preferences::Get().Flush());
+  }
+  Restart();
+  EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+}
+
+TEST(DataFiles, ABadEntryNamesItsFileAndKey) {
+  const DataNode loot = DataNode::Parse(
+      R"({"kinds": [{"price": "lots", "tint": "#FF000080", "wieght": 1}]})", "loot.json");
+  const DataNode kind = loot["kinds"][0];
+  EXPECT_EQ(kind["tint"].As<Color>(), Color(1, 0, 0, 128 / 255.0f));
+  EXPECT_THAT([&] { kind["price"].As<int>(); },
+              ThrowsMessage<FatalError>("loot.json: kinds[0].price: expected a whole number"));
+  EXPECT_THAT([&] { kind["name"]; },
+              ThrowsMessage<FatalError>("loot.json: kinds[0]: \"name\" is missing"));
+  const auto checkKeys = [&] { kind.AllowOnly({"price", "tint", "weight"}); };
+  EXPECT_THAT(checkKeys, ThrowsMessage<FatalError>(HasSubstr("kinds[0].wieght")));
+  EXPECT_THAT([] { DataNode::Parse("{", "loot.json"); },
+              ThrowsMessage<FatalError>(HasSubstr("loot.json: ")));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,51 @@
+#include "scenes/models/outdoors/scenery_builder.h"
+
+#include <algorithm>
+
+#include "platform/scene/random.h"
+
+namespace morvane {
+
+void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {
+  const Mat4& frame = Transform();
+  const Vec3 scale(glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2]));
+  solids_.push_back({.size = glm::abs(to - from) * scale,
+                     .center = frame * Vec4((from + to) / 2.0f, 1),
+                     .rotation = LookRotation(frame[2], frame[1])});
+}
+
+void SceneryBuilder::AddSolidBox(Vec3 from, Vec3 to, const Surface& surface, unsigned shownFaces,
+                                 float cell) {
+  AddBox(from, to, surface, shownFaces, cell);
+  AddSolid(from, to);
+}
+
+void SceneryBuilder::AddMapMark(MapMark::Kind kind, Vec2 from, Vec2 to, Color color) {
+  MapMark mark{.kind = kind, .color = color};
+  for (const Vec2 corner : {from, to}) mark.bounds.Add(Vec3(corner.x, 0, corner.y));
+  mapMarks_.push_back(mark.Transformed(Transform()));
+}
+
+void SceneryBuilder::AddPath(Vec2 from, Vec2 to, const Surface& surface, int layer) {
+  constexpr float kLayerHeight = 0.012f;
+  constexpr float kCell = 2.2f;
+  AddFloor(from, to, layer * kLayerHeight, surface.With(Occlusion::Receives), kCell);
+}
+
+float ChanceAt(const ShapeBuilder& shapes, Vec3 point, int question) {
+  const Vec3 centimetres = shapes.Transform() * Vec4(point, 1) * 100.0f;
+  std::uint64_t seed = question;
+  for (int axis = 0; axis < 3; ++axis) {
+    seed = RandomStream(seed + std::lround(centimetres[axis])).Next();
+  }
+  return RandomStream(seed).Unit();
+}
+
+std::vector<float> BayMiddles(float from, float to, float leastWidth) {
+  const int count = std::max(1, static_cast<int>((to - from) / leastWidth));
+  std::vector<float> middles;
+  for (int bay = 0; bay < count; ++bay) middles.push_back(glm::mix(from, to, (bay + 0.5f) / count));
+  return middles;
+}
+
+}  // namespace morvane

@@ -33,7 +33,7 @@ void AddReveal(ShapeBuilder& shapes, const WallOpening& opening, float depth,
 
 void AddCurtains(ShapeBuilder& shapes, Vec2 size) {
   constexpr Surface kCloth{.color = Rgb(0xD9D4CC), .occlusion = Occlusion::None};
-  const auto corner = [](float x, float y, float shade) {
+  const auto corner = [&](float x, float y, float shade) {
     return Corner{{x, y, kPaneZ + 0.006f}, kForward, kCloth.Shaded(shade)};
   };
   for (const float edge : {-size.x / 2, size.x / 2}) {
@@ -111,7 +111,8 @@ void AddPorchPost(SceneryBuilder& scenery, Vec3 foot, float height) {
   const auto atFoot = scenery.At(foot);
   scenery.AddSolidBox({-0.08f, 0, -0.08f}, {0.08f, height, 0.08f}, kTrim,
                       scenery.IsFar() ? kFront : kAround);
-  if (scenery.IsNear()) scenery.AddBox({-0.12f, 0, -0.12f}, {0.12f, 0.25f, 0.12f}, kTrim, kStanding);
+  if (scenery.IsNear())
+    scenery.AddBox({-0.12f, 0, -0.12f}, {0.12f, 0.25f, 0.12f}, kTrim, kStanding);
 }
 
 void AddPorchRoof(SceneryBuilder& scenery, const Porch& porch, float beamTop) {
@@ -153,7 +154,7 @@ void AddWall(ShapeBuilder& shapes, Vec2 from, Vec2 to, const Surface& surface,
   // Cutting right across at every opening's edges leaves no vertex in the middle of an edge.
   std::array<std::set<float>, 2> cuts{{{from.x, to.x}, {from.y, to.y}}};
   for (const WallOpening& opening : openings) {
-    for (const Vec2 corner : {opening.from, opening.to}) {
+    for (const Vec2& corner : {opening.from, opening.to}) {
       const Vec2 onWall = glm::clamp(corner, from, to);
       cuts[0].insert(onWall.x);
       cuts[1].insert(onWall.y);

@@ -50,8 +50,8 @@ struct Clump {
     const float brightness = 0.45f + 0.4f * inCrown.y + 0.3f * direction.y * shareOfRadius;
     return {.position = point,
             .normal = glm::normalize(direction * 0.75f + inCrown * 0.7f + kUp * 0.15f),
-            .surface = {.color = glm::mix(foliage.low, foliage.high,
-                                          std::clamp(brightness, 0.0f, 1.0f)),
+            .surface = {.color =
+                            glm::mix(foliage.low, foliage.high, std::clamp(brightness, 0.0f, 1.0f)),
                         .detail = Detail::Foliage,
                         .occlusion = Occlusion::Casts},
             .openness = 0.85f + 0.15f * direction.y};
@@ -219,7 +219,7 @@ void AddHedge(SceneryBuilder& scenery, Vec2 from, Vec2 to, float height) {
     const bool isEndCap = step < 0 || step > steps;
     const float x = length * std::clamp(step, 0, steps) / steps;
     std::vector<Vec3>& ring = loft.rings.emplace_back();
-    for (const Vec2 point : kSection) {
+    for (const Vec2& point : kSection) {
       const float swell = 0.95f + 0.1f * ChanceAt(scenery, {x, point});
       ring.push_back(isEndCap ? Vec3(x, 0, 0) : Vec3(x, point.y * height * swell, point.x * swell));
     }

@@ -116,9 +116,12 @@ void AddDormer(ShapeBuilder& shapes, Vec3 foot, const Surface& wall, const Surfa
   shapes.AddBox({-kSize.x / 2, 0, -kSize.y}, {kSize.x / 2, kHeight, 0}, wall, kFront | kSides);
   AddWindow(shapes, {0, 0.45f}, {.size = {0.85f, 0.85f}, .isPlain = true});
   const auto centred = shapes.At({0, 0, -kSize.y / 2});
-  AddGableRoof(
-      shapes,
-      {.size = kSize, .eaves = kHeight, .rise = 0.55f, .wall = wall, .tiles = tiles, .overhang = 0.2f});
+  AddGableRoof(shapes, {.size = kSize,
+                        .eaves = kHeight,
+                        .rise = 0.55f,
+                        .wall = wall,
+                        .tiles = tiles,
+                        .overhang = 0.2f});
 }
 
 void AddChimney(ShapeBuilder& shapes, Vec3 foot, float height) {

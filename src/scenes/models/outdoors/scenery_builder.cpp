@@ -22,7 +22,7 @@ void SceneryBuilder::AddSolidBox(Vec3 from, Vec3 to, const Surface& surface, uns
 
 void SceneryBuilder::AddMapMark(MapMark::Kind kind, Vec2 from, Vec2 to, Color color) {
   MapMark mark{.kind = kind, .color = color};
-  for (const Vec2 corner : {from, to}) mark.bounds.Add(Vec3(corner.x, 0, corner.y));
+  for (const Vec2& corner : {from, to}) mark.bounds.Add(Vec3(corner.x, 0, corner.y));
   mapMarks_.push_back(mark.Transformed(Transform()));
 }
 

@@ -21,8 +21,13 @@ void AddStreetLamp(SceneryBuilder& scenery) {
   AddPostSolid(scenery, 0.1f, kLanternFoot);
   if (scenery.IsNear()) {
     scenery.AddLathe({},
-                     {{0.16f, -0.1f}, {0.15f, 0.25f}, {0.09f, 0.4f}, {0.08f, 1}, {0.05f, 1.1f},
-                      {0.04f, 3.5f}, {0.13f, kLanternFoot}},
+                     {{0.16f, -0.1f},
+                      {0.15f, 0.25f},
+                      {0.09f, 0.4f},
+                      {0.08f, 1},
+                      {0.05f, 1.1f},
+                      {0.04f, 3.5f},
+                      {0.13f, kLanternFoot}},
                      7, {kIron});
   } else {
     scenery.AddLathe({}, {{0.1f, -0.1f}, {0.05f, kLanternFoot}}, 3, {kIron});
@@ -37,8 +42,13 @@ void AddHydrant(SceneryBuilder& scenery) {
   constexpr Surface kRed{.color = Rgb(0xD9402F)};
   AddPostSolid(scenery, 0.12f, 0.75f);
   scenery.AddLathe({},
-                   {{0.15f, 0}, {0.11f, 0.08f}, {0.11f, 0.5f}, {0.15f, 0.54f}, {0.1f, 0.66f},
-                    {0.03f, 0.72f}, {0, 0.78f}},
+                   {{0.15f, 0},
+                    {0.11f, 0.08f},
+                    {0.11f, 0.5f},
+                    {0.15f, 0.54f},
+                    {0.1f, 0.66f},
+                    {0.03f, 0.72f},
+                    {0, 0.78f}},
                    scenery.ByLod(8, 4, 3), {kRed});
   const auto atOutlets = scenery.Turned({0, 0, 90}, kUp * 0.42f);
   scenery.AddLathe({}, {{0, -0.19f}, {0.055f, -0.18f}, {0.055f, 0.18f}, {0, 0.19f}},
@@ -111,8 +121,9 @@ void AddParasolTable(SceneryBuilder& scenery, Color color) {
                    {{color}, kTrim, {color}});
   if (scenery.IsFar()) return;
   for (const float x : {-0.85f, 0.85f}) {
-    scenery.AddLathe({x, 0, 0}, {{0.15f, 0}, {0.04f, 0.1f}, {0.04f, 0.4f}, {0.2f, 0.44f}, {0, 0.48f}},
-                     sides, {kIron, kIron, kIron, {color}});
+    scenery.AddLathe({x, 0, 0},
+                     {{0.15f, 0}, {0.04f, 0.1f}, {0.04f, 0.4f}, {0.2f, 0.44f}, {0, 0.48f}}, sides,
+                     {kIron, kIron, kIron, {color}});
   }
 }
 
@@ -121,17 +132,28 @@ void AddFountain(SceneryBuilder& scenery) {
   constexpr Surface kSpray{.color = Rgb(0xCDEBF5), .glow = 0.3f, .occlusion = Occlusion::None};
   const int sides = scenery.ByLod(20, 12, 8);
   const Surface water{.color = palette::kWater.color, .glow = palette::kWater.glow};
-  scenery.AddLathe({},
-                   {{kRadius, 0}, {kRadius, 0.5f}, {kRadius - 0.05f, 0.56f}, {kRadius - 0.35f, 0.56f},
-                    {kRadius - 0.4f, 0.36f}, {0.6f, 0.36f}, {0.3f, 0.9f}, {0.3f, 1.4f},
-                    {1.3f, 1.8f}, {1.3f, 1.9f}, {0.15f, 1.9f}, {0.1f, 2.6f}, {0.35f, 2.9f},
-                    {0, 3.2f}},
-                   sides,
-                   {kStone, kStone, kStone, kStone, water, kStone, kStone, kStone, kStone, water,
-                    kSpray});
+  scenery.AddLathe(
+      {},
+      {{kRadius, 0},
+       {kRadius, 0.5f},
+       {kRadius - 0.05f, 0.56f},
+       {kRadius - 0.35f, 0.56f},
+       {kRadius - 0.4f, 0.36f},
+       {0.6f, 0.36f},
+       {0.3f, 0.9f},
+       {0.3f, 1.4f},
+       {1.3f, 1.8f},
+       {1.3f, 1.9f},
+       {0.15f, 1.9f},
+       {0.1f, 2.6f},
+       {0.35f, 2.9f},
+       {0, 3.2f}},
+      sides,
+      {kStone, kStone, kStone, kStone, water, kStone, kStone, kStone, kStone, water, kSpray});
   for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f}) {
     const auto turned = scenery.At({}, yaw);
-    scenery.AddSolid({-kRadius * 0.95f, 0, -kRadius * 0.4f}, {kRadius * 0.95f, 0.56f, kRadius * 0.4f});
+    scenery.AddSolid({-kRadius * 0.95f, 0, -kRadius * 0.4f},
+                     {kRadius * 0.95f, 0.56f, kRadius * 0.4f});
   }
   AddPostSolid(scenery, 0.5f, 2);
   scenery.AddMapMark(MapMark::Kind::Water, Vec2(-kRadius), Vec2(kRadius));

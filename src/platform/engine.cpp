@@ -1,5 +1,8 @@
 #include "platform/engine.h"
 
+#include "platform/animation/tween.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
 #include "platform/audio/audio.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
@@ -34,9 +37,12 @@ struct Engine::Systems {
                  .isFullscreen = options.fullscreen,
                  .isHeadless = options.headless}};
   Graphics graphics{};
+  Input input{!options.headless};
+  Ui ui{};
 
   // Simulation.
   Physics physics{};
+  Tweens tweens{};
 
   // Objects and their routines may hold on to any of the above until they are deleted.
   World world{};
@@ -58,7 +64,8 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.clock.BeginFrame(seconds);
   systems.jobs.RunPosted();
 
-  // Input.
+  systems.input.BeginFrame();
+  systems.ui.HandleInput();
 
   systems.world.StartNewComponents();
   while (systems.clock.TakeFixedStep()) {
@@ -71,6 +78,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.scheduler.RunDue();
 
   // Animation and tweens.
+  systems.tweens.Advance(systems.clock.Delta());
 
   systems.world.RunAfterFrame();
 

@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include "playtest/ui_words.h"
+
 namespace morvane::playtest {
 namespace {
 
@@ -27,6 +29,7 @@ const Vocabulary& Vocabulary::Whole() {
   static const Vocabulary whole = [] {
     Vocabulary vocabulary;
     AddFlowWords(vocabulary);
+    AddUiWords(vocabulary);
     return vocabulary;
   }();
   return whole;
@@ -42,6 +45,7 @@ bool Play(Session& session, const std::vector<Line>& lines, std::ostream& report
       PlayLine(session, line.text);
     } catch (const Failure& failure) {
       report << line.place << ": " << line.text << "\n  " << failure.what() << "\n";
+      if (session.IsLaunched()) DescribeScreen(report);
       return false;
     }
   }

@@ -1,9 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/animation/tween.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui.h"
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
 
 namespace morvane {
 

@@ -21,13 +21,13 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
     return KeyAfter(Key::Digit1, code - SDL_SCANCODE_1);
   }
   constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
-      {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_UP, Key::Up},
-      {SDL_SCANCODE_DOWN, Key::Down},      {SDL_SCANCODE_LEFT, Key::Left},
-      {SDL_SCANCODE_RIGHT, Key::Right},    {SDL_SCANCODE_LSHIFT, Key::Shift},
-      {SDL_SCANCODE_RSHIFT, Key::Shift},   {SDL_SCANCODE_LCTRL, Key::Control},
-      {SDL_SCANCODE_RCTRL, Key::Control},  {SDL_SCANCODE_TAB, Key::Tab},
-      {SDL_SCANCODE_ESCAPE, Key::Escape},  {SDL_SCANCODE_RETURN, Key::Enter},
-      {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_SPACE, Key::Space},
+      {SDL_SCANCODE_0, Key::Digit0},           {SDL_SCANCODE_UP, Key::Up},
+      {SDL_SCANCODE_DOWN, Key::Down},          {SDL_SCANCODE_LEFT, Key::Left},
+      {SDL_SCANCODE_RIGHT, Key::Right},        {SDL_SCANCODE_LSHIFT, Key::Shift},
+      {SDL_SCANCODE_RSHIFT, Key::Shift},       {SDL_SCANCODE_LCTRL, Key::Control},
+      {SDL_SCANCODE_RCTRL, Key::Control},      {SDL_SCANCODE_TAB, Key::Tab},
+      {SDL_SCANCODE_ESCAPE, Key::Escape},      {SDL_SCANCODE_RETURN, Key::Enter},
+      {SDL_SCANCODE_KP_ENTER, Key::Enter},     {SDL_SCANCODE_SPACE, Key::Space},
       {SDL_SCANCODE_BACKSPACE, Key::Backspace}};
   for (const auto& [other, key] : kOthers) {
     if (other == code) return key;

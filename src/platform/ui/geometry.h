@@ -18,7 +18,9 @@ struct Box2 {
   Vec2 min;
   Vec2 max;
 
-  static Box2 Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+  static Box2 Around(Vec2 center, Vec2 size) {
+    return {center - size / 2.0f, center + size / 2.0f};
+  }
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }

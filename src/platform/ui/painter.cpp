@@ -39,7 +39,8 @@ void Painter::DrawTree(const Object& object, const Box2& parentBox) {
   const State outer = state_;
   const auto& [offset, scale, isGreyed] = rect->flourish;
   const Box2 box = rect->LocalBoxWithin(parentBox);
-  state_.pose = outer.pose * rect->PoseWithin(parentBox) * Transform2{{scale, 0}, {0, scale}, offset};
+  state_.pose =
+      outer.pose * rect->PoseWithin(parentBox) * Transform2{{scale, 0}, {0, scale}, offset};
   state_.alpha *= rect->alpha;
   state_.isGreyed |= isGreyed;
 
@@ -151,7 +152,8 @@ void Painter::DrawFan(const Box2& box, float share, const TexturePtr& texture,
   for (uint32_t slice = 0; slice < kSlices && slice < share * kSlices; ++slice) {
     const float angle = 2 * kPi * std::min(share, (slice + 1.0f) / kSlices);
     const Vec2 direction{std::sin(angle), std::cos(angle)};
-    vertices.push_back(vertexAt(direction / std::max(std::abs(direction.x), std::abs(direction.y))));
+    vertices.push_back(
+        vertexAt(direction / std::max(std::abs(direction.x), std::abs(direction.y))));
     indices.insert(indices.end(), {0, slice + 1, slice + 2});
   }
   overlay_.AddTriangles(vertices, indices, texture, PixelRect{state_.clip.min, state_.clip.max});

@@ -25,7 +25,8 @@ struct GlyphImage {
   Vec2 corner;
 };
 
-/// A font file. Each has its own FreeType instance, so different ones may work on different threads.
+/// A font file. Each has its own FreeType instance, so different ones may work on different
+/// threads.
 class Typeface {
  public:
   /// Reads the baked font of that name. Throws FatalError when it is missing or damaged.

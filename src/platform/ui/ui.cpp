@@ -32,7 +32,8 @@ Vec2 Ui::FromPixels(Vec2 pixel) const {
 }
 
 void Ui::Add(Canvas& canvas) {
-  canvases_.insert(std::ranges::upper_bound(canvases_, canvas.Order(), {}, &Canvas::Order), &canvas);
+  canvases_.insert(std::ranges::upper_bound(canvases_, canvas.Order(), {}, &Canvas::Order),
+                   &canvas);
 }
 
 void Ui::Remove(const Canvas& canvas) {

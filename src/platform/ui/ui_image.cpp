@@ -69,8 +69,9 @@ void UiImage::DrawPlate(Painter& painter, const Box2& box) const {
 
   // The face reaches under the outline, so that no seam shows between them.
   const float inset = plate->outline / 2;
-  const Box2 face = box.Inset(inset).Inset({.top = plate->highlight > 0 ? plate->highlight + inset : 0,
-                                            .bottom = plate->lip > 0 ? plate->lip + inset : 0});
+  const Box2 face =
+      box.Inset(inset).Inset({.top = plate->highlight > 0 ? plate->highlight + inset : 0,
+                              .bottom = plate->lip > 0 ? plate->lip + inset : 0});
   painter.DrawRounded(face, radius - inset, plate->face * color);
   if (plate->gloss > 0) {
     Box2 gloss = face.Inset({kGlossMargin + inset, kGlossMargin / 2, kGlossMargin + inset, 0});

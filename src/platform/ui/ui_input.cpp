@@ -192,7 +192,8 @@ void Ui::ReviewHolds() {
   };
   for (const auto& [id, finger] : std::map(fingers_)) {
     // A list may be covered all over by its own rows.
-    const bool isScrolled = finger.control && finger.control->Scrolls() && finger.control->IsUsable();
+    const bool isScrolled =
+        finger.control && finger.control->Scrolls() && finger.control->IsUsable();
     if (!isScrolled && !isInReach(finger.control)) EndTouch(id, /*isTap=*/false);
   }
   for (int index = 0; index < kKeyCount; ++index) {
@@ -209,8 +210,8 @@ void Ui::ReviewHolds() {
 void Ui::UpdatePointerCapture() {
   Input& input = Input::Get();
   const bool isWanted = std::exchange(wantsCapture_, false) && input.UsesKeyboard();
-  const bool isNeededAsFinger = openPanels.Size() > 0 || input.IsHeld(Key::Control) ||
-                                fingers_.contains(FingerEvent::kMouse);
+  const bool isNeededAsFinger =
+      openPanels.Size() > 0 || input.IsHeld(Key::Control) || fingers_.contains(FingerEvent::kMouse);
   input.SetPointerCaptured(isWanted && !isNeededAsFinger);
 }
 

@@ -33,7 +33,8 @@ Image DrawCorner(int radius, float hole) {
 const TexturePtr& PictureCache::TextureOf(const Picture& picture) {
   if (picture.asset_.empty()) return picture.texture_;
   Entry& entry = entries_[picture.asset_];
-  if (!entry.texture) entry.texture = Texture::Load(AssetPath(picture.asset_), {.hasMipmaps = true});
+  if (!entry.texture)
+    entry.texture = Texture::Load(AssetPath(picture.asset_), {.hasMipmaps = true});
   entry.isUsed = true;
   return entry.texture;
 }

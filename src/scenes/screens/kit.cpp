@@ -19,8 +19,8 @@ class Backdrop : public Graphic {
 
   void Draw(Painter& painter, const Box2& box) override {
     const Vec2 fitted = painter.Fitted(picture_, box).Size();
-    const float scale = std::max({kWidestScreen / fitted.x, box.Size().x / fitted.x,
-                                  box.Size().y / fitted.y});
+    const float scale =
+        std::max({kWidestScreen / fitted.x, box.Size().x / fitted.x, box.Size().y / fitted.y});
     const Vec2 size = fitted * scale;
     painter.DrawPicture(picture_, Box2::Around(box.At(kBottom) + Vec2(0, size.y / 2), size), color);
   }
@@ -102,8 +102,9 @@ Button& AddButton(Object& parent, std::string name, const Layout& layout, Button
 }
 
 Button& AddCloseButton(Object& parent, std::string name, const Layout& layout, Action onClick) {
-  Button& button = AddButton(parent, std::move(name), layout,
-                             {.icon = "close", .role = style::kStop, .onClick = std::move(onClick)});
+  Button& button =
+      AddButton(parent, std::move(name), layout,
+                {.icon = "close", .role = style::kStop, .onClick = std::move(onClick)});
   button.keys = {Key::Escape};
   return button;
 }
@@ -137,7 +138,8 @@ Object& AddBadge(Object& parent, std::string text) {
 
 UiImage& AddBar(Object& parent, std::string name, const Layout& layout, const style::Role& role) {
   Object& track = AddPlate(parent, "bar", layout, style::Tile({style::kWellColor}, 12)).Owner();
-  return AddPlate(track, std::move(name), Fill(3), {.face = role.face, .radius = 9, .highlight = 3});
+  return AddPlate(track, std::move(name), Fill(3),
+                  {.face = role.face, .radius = 9, .highlight = 3});
 }
 
 UiText& AddMoneyPlate(Object& parent, std::string name, const Layout& layout) {
@@ -171,24 +173,27 @@ Object& AddList(Object& parent, std::string name, const Layout& layout, Grid::Ce
               isRow ? Layout{kBottomLeft, kTopLeft, kLeft} : AlongTop(0, 0).PivotAt(kTop));
   content.Add<Grid>(cells);
 
-  const Layout edge =
-      isRow ? AlongBottom(8, 12, 14) : Layout{kBottomRight, kTopRight, anchor::kRight, {-8, 0}, {12, -28}};
+  const Layout edge = isRow ? AlongBottom(8, 12, 14)
+                            : Layout{kBottomRight, kTopRight, anchor::kRight, {-8, 0}, {12, -28}};
   Object& track = AddPlate(well, "scrollBar", edge, {.face = {Rgb(0x120C33)}, .radius = 6}).Owner();
 
   auto& scroll = view.Add<ScrollView>();
   scroll.content = content.Get<UiRect>();
   scroll.horizontal = isRow;
   scroll.vertical = !isRow;
-  scroll.thumb = AddPlate(track, "thumb", Fill(), {.face = kThumb, .radius = 6}).Owner().Get<UiRect>();
+  scroll.thumb =
+      AddPlate(track, "thumb", Fill(), {.face = kThumb, .radius = 6}).Owner().Get<UiRect>();
   return content;
 }
 
 Slider& AddSlider(Object& parent, std::string name, const Layout& layout) {
   Object& object = AddRect(parent, std::move(name), layout);
   auto& slider = object.Add<Slider>();
-  slider.fill = AddBar(object, "fill", {kLeft, anchor::kRight, kCenter, {}, {0, 24}}, style::kNavigate);
+  slider.fill =
+      AddBar(object, "fill", {kLeft, anchor::kRight, kCenter, {}, {0, 24}}, style::kNavigate);
   const Plate knob = style::ButtonPlate(style::kActive, Plate::kRound);
-  slider.knob = AddPlate(object, "knob", CenteredOn(kLeft, {}, {48, 48}), knob).Owner().Get<UiRect>();
+  slider.knob =
+      AddPlate(object, "knob", CenteredOn(kLeft, {}, {48, 48}), knob).Owner().Get<UiRect>();
   return slider;
 }
 
@@ -223,8 +228,7 @@ Sheet AddDialog(Object& parent, std::string name, std::string title, Vec2 size) 
   Object& panel = AddPanel(root, "panel", Centered(size, {0, -10}));
 
   const Layout across = CenteredOn(kTop, {}, {std::min(size.x - 160, 460.0f), 76});
-  Object& banner =
-      AddPlate(panel, "title", across, style::ButtonPlate(style::kActive, 26)).Owner();
+  Object& banner = AddPlate(panel, "title", across, style::ButtonPlate(style::kActive, 26)).Owner();
   AddLabel(banner, std::move(title), Fill({20, 0, 20, 10}), style::Title(40));
   return {root, panel};
 }
@@ -247,7 +251,8 @@ Sheet AddScreen(Object& parent, std::string name, std::string title, std::string
   AddPlate(header, "shade", AlongBottom(0, 4), {.face = {style::kInk}});
   AddPlate(header, "trim", AlongBottom(4, 4), {.face = {Rgb(0xFFBE2E)}});
   AddPicture(header, icon, At(kLeft, {22, 4}, {66, 66}));
-  AddLabel(header, std::move(title), At(kLeft, {104, 5}, {640, 60}), style::Title(48).Aligned(kLeft));
+  AddLabel(header, std::move(title), At(kLeft, {104, 5}, {640, 60}),
+           style::Title(48).Aligned(kLeft));
   AddCloseButton(header, name + "Close", At(kTopRight, {-20, -8}, kCloseSize), std::move(onClose));
   return {root, body};
 }

@@ -46,12 +46,8 @@ constexpr Plate ButtonPlate(const Role& role, float radius = 18) {
 }
 
 constexpr Plate CardPlate(const Role& paper) {
-  return {.face = paper.face,
-          .radius = 20,
-          .outline = 3,
-          .lip = 6,
-          .lipColor = paper.lip,
-          .ink = kInk};
+  return {
+      .face = paper.face, .radius = 20, .outline = 3, .lip = 6, .lipColor = paper.lip, .ink = kInk};
 }
 
 constexpr Plate Ringed(Plate plate, Color color = kWhite) {

@@ -30,6 +30,7 @@ const Vocabulary& Vocabulary::Whole() {
     Vocabulary vocabulary;
     AddFlowWords(vocabulary);
     AddUiWords(vocabulary);
+    AddPictureWords(vocabulary);
     return vocabulary;
   }();
   return whole;

@@ -33,6 +33,7 @@ struct Vocabulary {
 // Each adds the words of one file.
 void AddFlowWords(Vocabulary& vocabulary);
 void AddUiWords(Vocabulary& vocabulary);
+void AddPictureWords(Vocabulary& vocabulary);
 
 /// Plays the lines. At the first that does not hold, says which and why, and returns false.
 bool Play(Session& session, const std::vector<Line>& lines, std::ostream& report);

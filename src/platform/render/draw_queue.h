@@ -26,6 +26,8 @@ struct DrawItem {
   std::span<const Mat4> bones;
   /// Below 1 while a level of detail dissolves.
   float opacity = 1;
+  /// Where two levels of detail coincide, the coarser one stays behind.
+  bool givesWay = false;
 
   // Filled in by the queue.
   IndoorLight indoorLight;

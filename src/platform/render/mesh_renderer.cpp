@@ -114,7 +114,8 @@ void MeshRenderer::SubmitLevel(DrawQueue& queue, int level, float opacity) {
   DrawItem item{.mesh = levels_[level].mesh.get(),
                 .world = &Owner().WorldMatrix(),
                 .bones = PoseBones(),
-                .opacity = opacity};
+                .opacity = opacity,
+.givesWay = level > std::min(level_, previousLevel_) && queue.IsMainView()};
   const std::vector<MeshPart>& parts = item.mesh->Parts();
   for (int index = 0; index < std::ssize(parts); ++index) {
     item.material = &MaterialOf(level, index);

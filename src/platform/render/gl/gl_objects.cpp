@@ -72,6 +72,8 @@ void DrawState::Apply() const {
   SetEnabled(GL_DEPTH_TEST, depthTest != GL_ALWAYS || writesDepth);
   glDepthFunc(depthTest);
   glDepthMask(writesDepth);
+  SetEnabled(GL_POLYGON_OFFSET_FILL, isPushedBack);
+  glPolygonOffset(1.6f, 2);
 }
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource,

@@ -57,6 +57,8 @@ struct DrawState {
   bool cullsBacks = false;
   GLenum depthTest = GL_ALWAYS;
   bool writesDepth = false;
+  /// Counts as a little further away than it is.
+  bool isPushedBack = false;
 
   /// Blending takes colours that are premultiplied by their alpha.
   void Apply() const;

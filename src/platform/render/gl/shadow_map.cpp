@@ -51,7 +51,7 @@ void ShadowMap::Follow(Vec3 eye, int triangleBudget) {
     RedrawAll();
     return;
   }
-  for (const Tile tile : missing) {
+  for (const Tile& tile : missing) {
     triangleBudget -= Redraw(tile, tile + 1);
     if (triangleBudget <= 0) break;
   }
@@ -125,13 +125,10 @@ int ShadowMap::Redraw(Tile first, Tile end) {
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.6f, 1.5f);
   painter_.SetView({.viewProjection = viewProjection,
                     .right = {SunRotation() * kRight, 0},
                     .up = {SunRotation() * kUp, 0}});
   painter_.DrawShadows(queue_.Items());
-  glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
 
   int triangles = 0;

@@ -29,7 +29,8 @@ DrawState StateOf(const DrawItem& item) {
   return {.blends = item.IsBlended(),
           .cullsBacks = !isTwoSided,
           .depthTest = ToGl(item.material->depthTest),
-          .writesDepth = shading <= Shading::Unlit};
+          .writesDepth = shading <= Shading::Unlit,
+.isPushedBack = item.givesWay};
 }
 
 /// The shaders' `style`; each family reads it in its own way.
@@ -113,7 +114,7 @@ void SurfacePainter::Draw(std::span<const DrawItem> items) {
 }
 
 void SurfacePainter::DrawShadows(std::span<const DrawItem> items) {
-  DrawState{.depthTest = GL_LEQUAL, .writesDepth = true}.Apply();
+  DrawState{.depthTest = GL_LEQUAL, .writesDepth = true, .isPushedBack = true}.Apply();
   for (const DrawItem& item : items) {
     const bool hasCards = item.material->shading == Shading::Leaves;
     DrawTriangles(Use({.family = Family::Shadow, .hasCards = hasCards}), item);

@@ -115,7 +115,7 @@ void MeshRenderer::SubmitLevel(DrawQueue& queue, int level, float opacity) {
                 .world = &Owner().WorldMatrix(),
                 .bones = PoseBones(),
                 .opacity = opacity,
-.givesWay = level > std::min(level_, previousLevel_) && queue.IsMainView()};
+                .givesWay = level > std::min(level_, previousLevel_) && queue.IsMainView()};
   const std::vector<MeshPart>& parts = item.mesh->Parts();
   for (int index = 0; index < std::ssize(parts); ++index) {
     item.material = &MaterialOf(level, index);

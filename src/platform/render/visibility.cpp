@@ -89,7 +89,8 @@ void Visibility::ListSeenRegions() {
       outdoors_ = frustum;
     }
     for (const Passage& passage : space.passages) {
-      if (frustum.Touches(passage.bounds)) seenOpenings_.push_back(Grown(passage.bounds, kThreshold));
+      if (frustum.Touches(passage.bounds))
+        seenOpenings_.push_back(Grown(passage.bounds, kThreshold));
     }
   }
 }

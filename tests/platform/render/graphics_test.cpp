@@ -113,7 +113,8 @@ TEST_F(GraphicsTest, CachedShadowsFollowTheirCastersAndAMovingCamera) {
   camera.Owner().SetEuler({60, 0, 0});
   const Vec3 spot(-200, 0, 150);
   AddBox(spot - kUp, {8, 2, 8}, kWhite, Shading::Outdoor).castsShadow = false;
-  Object& caster = AddBox(spot + daylight::kToSun * 9.0f, Vec3(2), kWhite, Shading::Outdoor).Owner();
+  Object& caster =
+      AddBox(spot + daylight::kToSun * 9.0f, Vec3(2), kWhite, Shading::Outdoor).Owner();
   const auto drawnBrightness = [&] {
     const int before = Graphics::Get().Stats().shadowTriangles;
     const float brightness = ColorAt(spot).r;

@@ -26,9 +26,11 @@ TEST(MeshFileTest, MeshesComeBackWithTheirSharedTexturesAndACutFileIsRefused) {
   const TemporaryFolder folder;
   const std::filesystem::path path = folder.Path() / "room.meshes";
   const TexturePtr lightmap = Texture::Create(Image(3, 2, {1, 2, 3, 4}));
-  MeshData wall = MakeTriangle(MakeMaterial({.shading = Shading::Lightmapped, .lightmap = lightmap}));
+  MeshData wall =
+      MakeTriangle(MakeMaterial({.shading = Shading::Lightmapped, .lightmap = lightmap}));
   wall.lightmapUvs = {{0, 0}, {0, 1}, {1, 0}};
-  SaveMeshFile(path, {{"wall", wall}, {"floor", MakeTriangle(MakeMaterial({.lightmap = lightmap}))}});
+  SaveMeshFile(path,
+               {{"wall", wall}, {"floor", MakeTriangle(MakeMaterial({.lightmap = lightmap}))}});
 
   const MeshFile file(path);
   const MeshData read = file.Get("wall")->ReadData();

@@ -109,7 +109,9 @@ void Canvas::Bind() const {
   glViewport(0, 0, size_.x, size_.y);
 }
 
-void Canvas::BindColorOnly() const { glBindFramebuffer(GL_FRAMEBUFFER, colorOnly_); }
+void Canvas::BindColorOnly() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, colorOnly_);
+}
 
 Image ReadPixels(Size2 size) {
   Image image(size.x, size.y);

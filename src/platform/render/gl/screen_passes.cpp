@@ -142,7 +142,8 @@ void SpotLightPass::Draw(const SpotLight& light, const Canvas& canvas,
   program_.Use();
   glUniformMatrix4fv(program_.Uniform("clipToLight"), 1, GL_FALSE, glm::value_ptr(clipToLight));
   glUniform3fv(program_.Uniform("beamColor"), 1, glm::value_ptr(light.color * light.intensity));
-  glUniform2f(program_.Uniform("rangeAndEdge"), light.range, std::cos(glm::radians(light.angle / 2)));
+  glUniform2f(program_.Uniform("rangeAndEdge"), light.range,
+              std::cos(glm::radians(light.angle / 2)));
 
   canvas.BindColorOnly();
   BindTexture(TextureUnit::Picture, canvas.DepthTexture());
@@ -156,8 +157,12 @@ SmoothingPass::SmoothingPass()
     : toScreen_(kFullScreenVertex, kSmoothingFragment),
       toTexture_(kFullScreenVertex, kSmoothingFragment, "#define TO_TEXTURE\n") {}
 
-void SmoothingPass::DrawToScreen(const Canvas& source) const { Smooth(toScreen_, source); }
+void SmoothingPass::DrawToScreen(const Canvas& source) const {
+  Smooth(toScreen_, source);
+}
 
-void SmoothingPass::DrawToTexture(const Canvas& source) const { Smooth(toTexture_, source); }
+void SmoothingPass::DrawToTexture(const Canvas& source) const {
+  Smooth(toTexture_, source);
+}
 
 }  // namespace morvane

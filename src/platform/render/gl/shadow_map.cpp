@@ -19,7 +19,9 @@ constexpr float kCentreHeight = 3;
 /// With more than this share of the tiles missing, one pass over everything is cheaper.
 constexpr float kLeapShare = 0.3f;
 
-Quat SunRotation() { return LookRotation(-daylight::kToSun); }
+Quat SunRotation() {
+  return LookRotation(-daylight::kToSun);
+}
 
 /// x and y in tiles, z from -1 to 1.
 Mat4 WorldToSun() {
@@ -27,7 +29,9 @@ Mat4 WorldToSun() {
   return glm::scale(Mat4(1), scale) * glm::mat4_cast(glm::inverse(SunRotation()));
 }
 
-glm::ivec2 Wrapped(glm::ivec2 tile, glm::ivec2 count) { return (tile % count + count) % count; }
+glm::ivec2 Wrapped(glm::ivec2 tile, glm::ivec2 count) {
+  return (tile % count + count) % count;
+}
 
 }  // namespace
 

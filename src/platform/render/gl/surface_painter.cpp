@@ -30,22 +30,30 @@ DrawState StateOf(const DrawItem& item) {
           .cullsBacks = !isTwoSided,
           .depthTest = ToGl(item.material->depthTest),
           .writesDepth = shading <= Shading::Unlit,
-.isPushedBack = item.givesWay};
+          .isPushedBack = item.givesWay};
 }
 
 /// The shaders' `style`; each family reads it in its own way.
 Vec4 StyleOf(const Material& material) {
   switch (material.shading) {
-    case Shading::Person: return {0, kSoftWrap, 1, 0};
-    case Shading::Leaves: return {0, kSoftWrap, 0, 0};
-    case Shading::Indoor: return {1, 0, 0, 0};
+    case Shading::Person:
+      return {0, kSoftWrap, 1, 0};
+    case Shading::Leaves:
+      return {0, kSoftWrap, 0, 0};
+    case Shading::Indoor:
+      return {1, 0, 0, 0};
     case Shading::Decal:
     case Shading::Glass:
-    case Shading::Sprite: return {0, 0, 0, 1};
-    case Shading::Additive: return {1, 0, 0, 1};
-    case Shading::Glow: return {0, 1, 0, 0};
-    case Shading::OutlineFill: return {material.outlineWidth * kOutlineShift, 0, 0, 0};
-    default: return Vec4(0);
+    case Shading::Sprite:
+      return {0, 0, 0, 1};
+    case Shading::Additive:
+      return {1, 0, 0, 1};
+    case Shading::Glow:
+      return {0, 1, 0, 0};
+    case Shading::OutlineFill:
+      return {material.outlineWidth * kOutlineShift, 0, 0, 0};
+    default:
+      return Vec4(0);
   }
 }
 
@@ -64,10 +72,11 @@ Color TintOf(const DrawItem& item) {
 }
 
 MeshPtr MakeSpeck() {
-  MeshData speck{.vertices = {{.position{0, 0, 0}}, {.position{0, 0.02f, 0}}, {.position{0.02f, 0, 0}}},
-                 .indices = {0, 1, 2},
-                 .lightmapUvs = std::vector<Vec2>(3),
-                 .skin = std::vector<SkinWeight>(3)};
+  MeshData speck{
+      .vertices = {{.position{0, 0, 0}}, {.position{0, 0.02f, 0}}, {.position{0.02f, 0, 0}}},
+      .indices = {0, 1, 2},
+      .lightmapUvs = std::vector<Vec2>(3),
+      .skin = std::vector<SkinWeight>(3)};
   return Mesh::Create(std::move(speck));
 }
 
@@ -185,7 +194,8 @@ GlProgram SurfacePainter::Compile(const Variant& variant) {
   constexpr std::array kFragmentSources{kLitFragment, kUnlitFragment, kOutlineFragment,
                                         kShadowFragment};
   const int family = static_cast<int>(variant.family);
-  return {std::string(kPlacement).append(kVertexSources[family]), kFragmentSources[family], defines};
+  return {std::string(kPlacement).append(kVertexSources[family]), kFragmentSources[family],
+          defines};
 }
 
 const SurfacePainter::Shader& SurfacePainter::Use(const Variant& variant) {
@@ -196,7 +206,8 @@ const SurfacePainter::Shader& SurfacePainter::Use(const Variant& variant) {
 
 void SurfacePainter::SetMaterial(const Shader& shader, const DrawItem& item) {
   const Material& material = *item.material;
-  const Color emission = material.emits ? material.emissionColor * material.emissionColor.a : kClear;
+  const Color emission =
+      material.emits ? material.emissionColor * material.emissionColor.a : kClear;
   glUniform4fv(shader.tint, 1, glm::value_ptr(TintOf(item)));
   glUniform4fv(shader.emission, 1, glm::value_ptr(emission));
   glUniform2fv(shader.uvOffset, 1, glm::value_ptr(material.textureOffset));

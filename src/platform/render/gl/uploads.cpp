@@ -87,7 +87,9 @@ Copy& Uploads::Fetch(Cache<Original, Copy>& cache, const Original& original,
   return *entry.copy;
 }
 
-const Uploads::MeshCopy& Uploads::Get(const Mesh& mesh) { return Fetch(meshes_, mesh, UploadMesh); }
+const Uploads::MeshCopy& Uploads::Get(const Mesh& mesh) {
+  return Fetch(meshes_, mesh, UploadMesh);
+}
 
 const Uploads::TargetCopy& Uploads::GetTarget(const Texture& target) {
   return Fetch(targets_, target, AllocateTarget);
@@ -104,7 +106,8 @@ void Uploads::DropUnused(double now) {
   now_ = now;
   const auto isUnused = [now](const auto& cached) {
     const auto original = cached.second.original.lock();
-    return !original || (original->IsStreamed() && now - cached.second.lastUse > kSecondsKeptUnused);
+    return !original ||
+           (original->IsStreamed() && now - cached.second.lastUse > kSecondsKeptUnused);
   };
   std::erase_if(meshes_, isUnused);
   std::erase_if(textures_, isUnused);

@@ -32,7 +32,8 @@ const std::string& SharedShaderSource() {
       kViewBlockSource + Constant("kToSun", kToSun) + Constant("kSunlight", kSunlight) +
       Constant("kSunlightIndoors", kSunlightIndoors) + Constant("kLightFromSky", kLightFromSky) +
       Constant("kLightFromGround", kLightFromGround) + Constant("kHaze", kHaze) +
-      Constant("kMiddleSky", kMiddleSky) + fmt::format("const float kFogStart = {:f};\n", kFogStart);
+      Constant("kMiddleSky", kMiddleSky) +
+      fmt::format("const float kFogStart = {:f};\n", kFogStart);
   return source;
 }
 

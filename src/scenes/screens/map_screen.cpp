@@ -11,7 +11,8 @@ constexpr float kFrameWidth = 10;
 void AddRim(Object& frame) {
   constexpr float kRadius = 28;
   const auto addBand = [&](float inset, float width, Color color) {
-    AddPlate(frame, "rim", Fill(inset), {.radius = kRadius - inset, .outline = width, .ink = color});
+    AddPlate(frame, "rim", Fill(inset),
+             {.radius = kRadius - inset, .outline = width, .ink = color});
   };
   addBand(1, kFrameWidth, Rgb(0x6A55DE));
   addBand(kFrameWidth - 1, 3, style::kInk);
@@ -47,9 +48,9 @@ MapScreen AddMapScreen(Object& parent, std::string name, const Minimap::Ground& 
   auto& open = small.Add<Button>();
   open.keys = {Key::M};
   open.clicked.Add(Call(map, &Minimap::SetFullScreen, true));
-  Button& close = AddCloseButton(fullScreen, "toggleSizeOuter",
-                                 At(kTopRight, {-20, -style::kMargin}, {68, 68}),
-                                 Call(map, &Minimap::SetFullScreen, false));
+  Button& close =
+      AddCloseButton(fullScreen, "toggleSizeOuter", At(kTopRight, {-20, -style::kMargin}, {68, 68}),
+                     Call(map, &Minimap::SetFullScreen, false));
   close.keys.push_back(Key::M);
   return {map, open, close, fullScreen};
 }

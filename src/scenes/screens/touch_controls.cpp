@@ -20,7 +20,8 @@ Button& AddPedal(Object& parent, std::string name, const Layout& layout, std::st
   Button& pedal = AddHeldButton(parent, std::move(name), layout, spec);
   AddLabel(pedal.Owner(), std::move(label), AlongBottom(26, 44, 10), style::Title(36));
   for (float gap = 26; gap < layout.size.y - kLabelRoom + kGroovePitch; gap += kGroovePitch) {
-    AddPlate(pedal.Owner(), "groove", AlongTop(gap, 10, 26), {.face = {spec.role.lip}, .radius = 5});
+    AddPlate(pedal.Owner(), "groove", AlongTop(gap, 10, 26),
+             {.face = {spec.role.lip}, .radius = 5});
   }
   return pedal;
 }
@@ -45,9 +46,9 @@ Joystick& AddJoystick(Object& parent, std::string name) {
   AddKeyCap(object, Key::S, anchor::kCenter, {0, -kCapDistance});
   AddKeyCap(object, Key::D, anchor::kCenter, {kCapDistance, 0});
 
-  Object& knob =
-      AddPlate(object, "knob", Centered({88, 88}), style::ButtonPlate(style::kUtility, Plate::kRound))
-          .Owner();
+  Object& knob = AddPlate(object, "knob", Centered({88, 88}),
+                          style::ButtonPlate(style::kUtility, Plate::kRound))
+                     .Owner();
   const Gradient dent{style::kUtility.face.bottom, style::kUtility.face.top};
   AddPlate(knob, "dent", Centered({44, 44}, {0, 3}), {.face = dent, .radius = Plate::kRound});
 
@@ -56,7 +57,8 @@ Joystick& AddJoystick(Object& parent, std::string name) {
   return joystick;
 }
 
-Button& AddActionButton(Object& parent, std::string name, Vec2 offset, float size, ButtonSpec spec) {
+Button& AddActionButton(Object& parent, std::string name, Vec2 offset, float size,
+                        ButtonSpec spec) {
   spec.radius = Plate::kRound;
   return AddButton(parent, std::move(name), CenteredOn(anchor::kBottomRight, offset, Vec2(size)),
                    std::move(spec));

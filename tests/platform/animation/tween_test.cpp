@@ -12,12 +12,11 @@ TEST_F(TweenTest, AMoveWaitsSetsOnlyItsAxesAndReportsItsEnd) {
   parent.SetPosition({100, 0, 0});
   Object& object = parent.AddChild("child");
   int completions = 0;
-  MoveTo(object, {.x = 10,
-                  .speed = 5,
-                  .delay = 1,
-                  .ease = Ease::Linear,
-                  .isLocal = true,
-                  .onComplete = [&] { ++completions; }});
+  MoveTo(
+      object,
+      {.x = 10, .speed = 5, .delay = 1, .ease = Ease::Linear, .isLocal = true, .onComplete = [&] {
+         ++completions;
+       }});
   object.SetLocalPosition({0, 7, 0});
   RunSeconds(2);
   EXPECT_NEAR(object.LocalPosition().x, 5, 0.01);

@@ -38,7 +38,8 @@ class MinimapTest : public UiTest {
 TEST_F(MinimapTest, TheSmallMapTurnsWithItsTargetAndKeepsSomeIconsInView) {
   player.SetPose({100, 0, 0}, FromYaw(90));
   EXPECT_EQ(OffsetOf(AddItem({130, 0, 10}), small), Vec2(-20, 60));
-  EXPECT_EQ(OffsetOf(AddItem({-200, 0, 0}, {.size = 40, .staysInView = true}), small), Vec2(0, -80));
+  EXPECT_EQ(OffsetOf(AddItem({-200, 0, 0}, {.size = 40, .staysInView = true}), small),
+            Vec2(0, -80));
 }
 
 TEST_F(MinimapTest, OnlyTheFullScreenMapReportsTapsAndItStandsNorthUp) {

@@ -13,8 +13,8 @@ constexpr TextStyle kStyle{.font = "body", .size = 20};
 constexpr Color kRed = Rgb(0xFF0000);
 
 TEST(RichText, TagsStyleTheLettersAndAnythingElseIsShown) {
-  const auto letters =
-      ReadRichText("<line-height=60%>a<size=50%><color=#FF0000><b>b</b></color>c<sprite=12><i>", 20);
+  const auto letters = ReadRichText(
+      "<line-height=60%>a<size=50%><color=#FF0000><b>b</b></color>c<sprite=12><i>", 20);
   ASSERT_EQ(letters.size(), 7u);
   EXPECT_FLOAT_EQ(letters[0].lineHeight, 0.6f);
   EXPECT_EQ(letters[0].size, 20);
@@ -37,7 +37,8 @@ TEST(RichText, ATextWrapsBetweenWordsAndShrinksToFit) {
 }
 
 TEST(RichText, ARasterizedTextHasItsFaceAndItsInk) {
-  const Image image = RasterizeText("I", {.font = "title", .size = 60, .color = kRed, .outline = 4});
+  const Image image =
+      RasterizeText("I", {.font = "title", .size = 60, .color = kRed, .outline = 4});
   std::vector<Pixel> solid;
   for (int x = 0; x < image.Width(); ++x) {
     if (const Pixel pixel = image.At(x, image.Height() / 2); pixel.a == 255) solid.push_back(pixel);

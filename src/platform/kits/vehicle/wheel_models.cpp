@@ -1,0 +1,34 @@
+#include "platform/kits/vehicle/wheel_models.h"
+
+#include <cmath>
+
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_set.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/object.h"
+
+namespace morvane {
+
+void WheelModels::OnStart() {
+  for (const Handle<Object> model : models_) {
+    restPoses_.push_back({model->LocalPosition(), model->LocalRotation()});
+  }
+}
+
+void WheelModels::OnFrame() {
+  const Rigidbody& body = Owner().Get<Rigidbody>();
+  if (body.IsKinematic() || body.IsAsleep()) return;
+  const std::span<const Wheel> wheels = Owner().Get<WheelSet>().Wheels();
+  const float rolled = glm::dot(body.Velocity(), Owner().Forward()) * Clock::Get().Delta();
+  rolledDegrees_ = std::fmod(rolledDegrees_ + glm::degrees(rolled / wheels.front().radius), 360.0f);
+
+  for (std::size_t index = 0; index < models_.size(); ++index) {
+    const Wheel& wheel = wheels[index];
+    const RestPose& rest = restPoses_[index];
+    models_[index]->SetLocalPosition(rest.position + kUp * wheel.lift);
+    models_[index]->SetLocalRotation(FromEuler({rolledDegrees_, wheel.steerAngle, 0}) *
+                                     rest.rotation);
+  }
+}
+
+}  // namespace morvane

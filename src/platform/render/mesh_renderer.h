@@ -26,6 +26,7 @@ class MeshRenderer : public Renderer {
   /// stands in for the like one in the coarser levels.
   void SetMesh(MeshPtr mesh, float visibleUntil = kInfinity);
   void SetLevels(std::vector<MeshLevel> levels);
+  const std::vector<MeshLevel>& Levels() const { return levels_; }
   /// The finest level, or null.
   MeshPtr GetMesh() const { return levels_.empty() ? nullptr : levels_.front().mesh; }
 

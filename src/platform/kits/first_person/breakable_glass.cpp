@@ -14,7 +14,7 @@ constexpr Earshot kEarshot{.near = 6, .far = 50};
 
 TexturePtr DrawShard() {
   constexpr int kSide = 32;
-  Image image({kSide, kSide});
+  Image image(kSide, kSide);
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
       const bool isInside = column > row / 4 && column < row * 3 / 4;

@@ -94,7 +94,7 @@ void Walker::OnCollisionStay(const Collision& collision) {
 std::optional<RayHit> Walker::FindFooting(Vec3 position, float reach) const {
   const QueryFilter filter{.layers = settings.groundLayers, .ignore = &Owner()};
   std::optional<RayHit> highest;
-  for (const Vec3 probe : kProbes) {
+  for (const Vec3& probe : kProbes) {
     const auto hit = Physics::Get().Raycast({position + probe, -kUp}, reach, filter);
     if (hit && (!highest || hit->distance < highest->distance)) highest = hit;
   }
@@ -108,7 +108,7 @@ Vec3 Walker::WishedVelocity() const {
 }
 
 Vec3 Walker::SlideAlongWalls(Vec3 velocity) const {
-  for (const Vec3 wall : walls_) velocity -= wall * std::min(glm::dot(velocity, wall), 0.0f);
+  for (const Vec3& wall : walls_) velocity -= wall * std::min(glm::dot(velocity, wall), 0.0f);
   return velocity;
 }
 

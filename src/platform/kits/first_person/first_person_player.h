@@ -6,7 +6,8 @@
 namespace morvane {
 
 /// Marks the root of the player on foot, and holds his hit points. A blow jerks his view and makes
-/// him cry out through the AudioSource beside it; at the last he collapses and his controls go dead.
+/// him cry out through the AudioSource beside it; at the last he collapses and his controls go
+/// dead.
 class FirstPersonPlayer : public Component {
  public:
   static constexpr int kFullHitPoints = 100;

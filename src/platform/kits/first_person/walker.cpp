@@ -18,10 +18,8 @@ constexpr float kFastestFall = 30;
 constexpr float kSettleRate = 16;
 /// The probes stand apart, so that he does not drop into a crack.
 constexpr float kProbeSpread = 0.15f;
-constexpr std::array<Vec3, 4> kProbes{{{kProbeSpread, 0, 0},
-                                       {-kProbeSpread, 0, 0},
-                                       {0, 0, kProbeSpread},
-                                       {0, 0, -kProbeSpread}}};
+constexpr std::array<Vec3, 4> kProbes{
+    {{kProbeSpread, 0, 0}, {-kProbeSpread, 0, 0}, {0, 0, kProbeSpread}, {0, 0, -kProbeSpread}}};
 /// A pace is this long, and longer by this much for each metre a second.
 constexpr float kShortestPace = 0.8f;
 constexpr float kPaceGrowth = 0.2f;

@@ -117,7 +117,8 @@ void VehicleController::Steer(float speed) {
   steer_ = MoveTowards(steer_, std::clamp(input.steer, -1.0f, 1.0f), rate * Clock::kFixedDelta);
 
   // The angle at which the turn takes all the grip there is.
-  const float usable = glm::degrees(std::atan2(wheelbase_ * settings.grip * kGravity, speed * speed));
+  const float usable =
+      glm::degrees(std::atan2(wheelbase_ * settings.grip * kGravity, speed * speed));
   const float lock =
       glm::mix(settings.fullLock, std::min(usable, settings.fullLock), assists.steeringLimit);
   for (Wheel& wheel : wheels_->Wheels()) wheel.steerAngle = IsFront(wheel) ? steer_ * lock : 0;

@@ -53,7 +53,8 @@ struct Impact {
 };
 
 /// Drives the WheelSet of its object: engine, automatic gears, brakes and steering. The wheels in
-/// front of the others' middle steer, and all of them drive. While it is disabled the car is parked.
+/// front of the others' middle steer, and all of them drive. While it is disabled the car is
+/// parked.
 class VehicleController : public Component {
  public:
   explicit VehicleController(VehicleSettings initial = {}) : settings(initial) {}

@@ -23,7 +23,8 @@ void VehicleInput::Apply(ArrowState arrows) {
                       .throttle = arrows.up ? 1.0f : 0.0f,
                       .brake = arrows.down ? 1.0f : 0.0f};
 
-  const bool isRevving = (arrows.up || arrows.down) && std::abs(controller.Speed()) <= kPullAwaySpeed;
+  const bool isRevving =
+      (arrows.up || arrows.down) && std::abs(controller.Speed()) <= kPullAwaySpeed;
   if (VehicleAudio* audio = Owner().Find<VehicleAudio>()) {
     audio->idle = isRevving ? kRevving : EngineIdle{};
   }

@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
@@ -42,6 +43,7 @@ struct Engine::Systems {
 
   // Simulation.
   Physics physics{};
+  Navigation navigation{};
   Tweens tweens{};
 
   // Objects and their routines may hold on to any of the above until they are deleted.

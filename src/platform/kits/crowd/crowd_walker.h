@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/kits/crowd/track_follower.h"
+#include "platform/scene/event.h"
+
+namespace morvane {
+
+enum class Gait { Standing, Walking, Running };
+
+/// A passer-by. He keeps to the right of his pavement, steps round whoever is in his way, and
+/// turns back when there is no getting past.
+class CrowdWalker : public TrackFollower {
+ public:
+  explicit CrowdWalker(TrackPtr pavement);
+
+  float walkSpeed = 1.3f;
+  float runSpeed = 3.8f;
+  /// He runs while this is set.
+  bool isFleeing = false;
+
+  /// For his animation.
+  Event<Gait> gaitChanged;
+
+ private:
+  void Decide(float seconds) override;
+  void SetGait(Gait gait);
+
+  Gait gait_ = Gait::Standing;
+  float blockedSeconds_ = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,90 @@
+#include "platform/kits/crowd/track_follower.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/object.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kSecondsBetweenDecisions = 0.2f;
+constexpr float kSecondsBetweenFarMoves = 0.4f;
+/// It looks for obstacles between these heights.
+constexpr float kLowestObstacle = 0.4f;
+constexpr float kHighestObstacle = 1.6f;
+constexpr float kTurnRate = 10;
+
+}  // namespace
+
+void TrackFollower::OnEnable() {
+  Join(track_);
+  // Followers that wake together are not all to decide in the same frame.
+  undecidedSeconds_ = glm::fract(along_) * kSecondsBetweenDecisions;
+  unmovedSeconds_ = 0;
+  wantedSpeed_ = 0;
+}
+
+void TrackFollower::Join(TrackPtr track) {
+  track_ = std::move(track);
+  along_ = track_->NearestTo(Owner().Position());
+  const Vec3 onTrack = track_->PointAt(along_);
+  offset_ = glm::dot(Owner().Position() - onTrack, PointBeside(along_, 1) - onTrack);
+}
+
+void TrackFollower::OnFrame() {
+  unmovedSeconds_ += Clock::Get().Delta();
+  if (unmovedSeconds_ < kSecondsBetweenFarMoves && IsOutOfRange()) return;
+  const float seconds = std::exchange(unmovedSeconds_, 0);
+  undecidedSeconds_ += seconds;
+  if (undecidedSeconds_ >= kSecondsBetweenDecisions) Decide(std::exchange(undecidedSeconds_, 0));
+  Advance(seconds);
+}
+
+bool TrackFollower::IsOutOfRange() const {
+  const Camera* camera = Camera::Main();
+  // The corners of a view lie further away than its far plane does.
+  constexpr float kCornerShare = 1.3f;
+  return camera && glm::distance(camera->Owner().Position(), Owner().Position()) >
+                       camera->farClip * kCornerShare;
+}
+
+void TrackFollower::Advance(float seconds) {
+  const float rate = wantedSpeed_ > speed_ ? build_.acceleration : build_.braking;
+  speed_ = MoveTowards(speed_, wantedSpeed_, rate * seconds);
+  const float way = speed_ * seconds;
+  if (way == 0) return;
+
+  const float sidestep = MoveTowards(0.0f, wantedOffset_ - offset_, build_.swerve * way);
+  along_ = glm::mod(along_ + way, track_->Length());
+  offset_ += sidestep;
+
+  const Vec3 heading = track_->HeadingAt(along_, build_.length);
+  const Quat facing = FromYaw(glm::degrees(std::atan2(sidestep, way))) *
+                      LookRotation(build_.leansWithSlope ? heading : Flat(heading));
+  Owner().SetPose(PointBeside(along_, offset_),
+                  glm::slerp(Owner().Rotation(), facing, EaseShare(kTurnRate, seconds)));
+}
+
+Vec3 TrackFollower::PointBeside(float along, float offset) const {
+  const Vec3 right = Direction(glm::cross(kUp, track_->HeadingAt(along, build_.length)));
+  return track_->PointAt(along) + right * offset;
+}
+
+TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach) const {
+  const QueryFilter filter{.layers = obstacleLayers, .ignore = &Owner()};
+  const float stride = build_.length / 2;
+  for (float ahead = 0; ahead < reach + stride; ahead += stride) {
+    const float middle = along_ + ahead + stride / 2;
+    const BoxForm stretch{
+        .size = {build_.width, kHighestObstacle - kLowestObstacle, stride},
+        .center = PointBeside(middle, offset) + kUp * (kLowestObstacle + kHighestObstacle) / 2.0f,
+        .rotation = LookRotation(track_->HeadingAt(middle, stride))};
+    const std::vector<Collider*> found = Physics::Get().OverlapBox(stretch, filter);
+    if (!found.empty()) return {.gap = std::max(ahead - stride, 0.0f), .obstacle = found.front()};
+  }
+  return {};
+}
+
+}  // namespace morvane

@@ -166,7 +166,8 @@ Vec3 NavAgent::WantedVelocity(float seconds) {
   const int count = route_->corridor.findCorners(&corners.front().x, flags.data(), polygons.data(),
                                                  kCorners, query, &route_->anywhere);
   if (count == 0) return {};
-  const dtQueryFilter shortcuts = FilterFor({.areas = AreaMask(rules.areas & rules.preferredAreas)});
+  const dtQueryFilter shortcuts =
+      FilterFor({.areas = AreaMask(rules.areas & rules.preferredAreas)});
   route_->corridor.optimizePathVisibility(&corners[std::min(count - 1, 1)].x,
                                           Radius() * kShortcutReach, query, &shortcuts);
 
@@ -190,7 +191,8 @@ void NavAgent::Move(float seconds) {
   constexpr float kLeastTurningSpeed = 0.2f;
   if (glm::length(velocity) < kLeastTurningSpeed) return;
   const float turn = DeltaAngle(YawOf(Owner().Forward()), YawOf(velocity));
-  Owner().SetRotation(FromYaw(MoveTowards(0.0f, turn, angularSpeed * seconds)) * Owner().Rotation());
+  Owner().SetRotation(FromYaw(MoveTowards(0.0f, turn, angularSpeed * seconds)) *
+                      Owner().Rotation());
 }
 
 void NavAgent::PlaceObject() {

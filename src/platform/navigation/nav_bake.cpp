@@ -95,7 +95,8 @@ class TileBaker {
     const Vec3 min = tile_.bounds.min - margin;
     const Vec3 max = tile_.bounds.max + margin;
     const int side = static_cast<int>(std::lround(kTileSize / cell_)) + 2 * border_;
-    Require(rcCreateHeightfield(&context_, *solid_, side, side, &min.x, &max.x, cell_, kCellHeight));
+    Require(
+        rcCreateHeightfield(&context_, *solid_, side, side, &min.x, &max.x, cell_, kCellHeight));
 
     const float leastUpward = std::cos(glm::radians(build_.steepestSlope));
     for (const NavSource::Triangle* triangle : tile_.triangles) {
@@ -228,7 +229,8 @@ std::string BakeNavMesh(const NavSource& source, AgentSize size) {
   std::vector<std::string> baked(tiles.size());
   ParallelFor(tiles.size(), [&](std::size_t index) {
     if (tiles[index].triangles.empty()) return;
-    baked[index] = TileBaker(source, size == AgentSize::Person ? kPerson : kCar, tiles[index]).Bake();
+    baked[index] =
+        TileBaker(source, size == AgentSize::Person ? kPerson : kCar, tiles[index]).Bake();
   });
   std::erase(baked, "");
 

@@ -95,7 +95,8 @@ TEST_F(CrowdTest, FarFromTheCameraTrafficKeepsItsPaceAndItsDistanceInFewerSteps)
 
 TEST_F(CrowdTest, WalkersPassEachOtherAndABystanderAndTurnBackAtAWall) {
   CrowdWalker& north = Add<CrowdWalker>(10, kPersonSize);
-  CrowdWalker& south = Add<CrowdWalker>(30, kPersonSize, std::make_shared<Track>(track->Reversed()));
+  CrowdWalker& south =
+      Add<CrowdWalker>(30, kPersonSize, std::make_shared<Track>(track->Reversed()));
   Body(28, kPersonSize).SetPosition({0.4f, 0, 35});
   Body(45, {5, 2, 1});
   std::vector<Gait> gaits;

@@ -66,7 +66,7 @@ TEST_F(CrowdTest, DriversQueueAtABlockedRoadPassAParkedCarAndSlowForBends) {
 
   barrier.SetActive(false);
   barrier.SetPosition(kUp * 50.0f);
-  RunApart(40);
+  RunApart(24);
   for (const TrafficDriver* driver : drivers) EXPECT_GT(driver->Owner().Position().x, 10);
 
   const TrafficDriver& last = *drivers.back();

@@ -14,6 +14,12 @@ class Singleton : public Component {
     return instance;
   }
 
+  /// Calls the method on the instance, if there is one.
+  template <class Method, class... Args>
+  static void IfPresent(Method method, Args&&... args) {
+    if (T* present = Instance().OrNull()) (present->*method)(std::forward<Args>(args)...);
+  }
+
  private:
   static inline Handle<T> instance;
 };

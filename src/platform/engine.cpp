@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/audio/audio.h"
+#include "platform/device/analytics_file.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/net/network.h"
@@ -32,6 +33,7 @@ struct Engine::Systems {
 
   // Input and output.
   Network network{options.headless};
+  AnalyticsFile analytics{dataFolder.File("analytics.jsonl")};
   Audio audio{!options.headless};
   Window window{{.title = options.title,
                  .size = options.screenSize,

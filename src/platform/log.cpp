@@ -19,6 +19,7 @@ struct DebugLog {
   std::mutex mutex;
   spdlog::logger logger{"morvane"};
   std::vector<std::string> uncaughtErrors;
+  std::function<void(const std::string&)> errorListener;
 };
 
 DebugLog& TheLog() {
@@ -54,10 +55,15 @@ void LogLine(std::string_view line) {
 void ReportUncaughtError(std::string description) {
   Log("Uncaught error in {}", description);
   DebugLog& log = TheLog();
+  if (log.errorListener) log.errorListener(description);
   const std::scoped_lock lock(log.mutex);
   if (log.uncaughtErrors.size() < kMaxKeptErrors) {
     log.uncaughtErrors.push_back(std::move(description));
   }
+}
+
+void SetUncaughtErrorListener(std::function<void(const std::string&)> listener) {
+  TheLog().errorListener = std::move(listener);
 }
 
 std::vector<std::string> TakeUncaughtErrors() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ void Log(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Records an error that the rules let escape. Play goes on, but any such error fails a test.
 void ReportUncaughtError(std::string description);
+/// The one listener is told of each such error; an empty one clears it. Main thread only.
+void SetUncaughtErrorListener(std::function<void(const std::string&)> listener);
 /// The errors recorded since the last call.
 std::vector<std::string> TakeUncaughtErrors();
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/device/analytics_service.h"
 #include "platform/net/network.h"
 #include "playtest/commands.h"
 
@@ -44,6 +45,10 @@ Check ParsePreferenceCheck(Words& words) {
   };
 }
 
+Check ParseEventCheck(Words& words) {
+  return [name = words.Take()] { return AnalyticsService::Get().TimesSent(name) > 0; };
+}
+
 void StagePreference(Session& session, Words& words) {
   const std::string key = words.Take();
   session.StagePreference(key, ParsePreference(words.Take()));
@@ -64,6 +69,7 @@ void AddFlowWords(Vocabulary& vocabulary) {
   vocabulary.commands["expect"] = Expect;
   vocabulary.commands["until"] = WaitUntil;
   vocabulary.checks["not"] = ParseNot;
+  vocabulary.checks["event"] = ParseEventCheck;
   vocabulary.checks["pref"] = ParsePreferenceCheck;
   vocabulary.stagings["pref"] = StagePreference;
   vocabulary.stagings["clock"] = StageClock;

@@ -104,10 +104,14 @@ void AdManager1::RetryLater(int& attempts, void (AdManager1::*load)()) {
 void AdManager1::OnReport(const AdReport& report) {
   if (report.what == What::RevenuePaid) return ReportRevenue(report);
   switch (report.format) {
-    case AdFormat::Interstitial: return OnInterstitialReport(report.what);
-    case AdFormat::Rewarded: return OnRewardedReport(report.what);
-    case AdFormat::Banner: return LogStandingAd("Banner", report);
-    case AdFormat::Rectangle: return LogStandingAd("MRec", report);
+    case AdFormat::Interstitial:
+      return OnInterstitialReport(report.what);
+    case AdFormat::Rewarded:
+      return OnRewardedReport(report.what);
+    case AdFormat::Banner:
+      return LogStandingAd("Banner", report);
+    case AdFormat::Rectangle:
+      return LogStandingAd("MRec", report);
   }
 }
 
@@ -119,7 +123,8 @@ void AdManager1::OnInterstitialReport(What what) {
     case What::LoadFailed:
       OnInterstitialAdFailedToLoadCustomEvent.Raise();
       return RetryLater(interstitialRetryAttempt_, &AdManager1::LoadInterstitial);
-    case What::DisplayFailed: return LoadInterstitial();
+    case What::DisplayFailed:
+      return LoadInterstitial();
     case What::Displayed:
       OnInterstitialAdOpenCustomEvent.Raise();
       FreezeGame();
@@ -128,7 +133,8 @@ void AdManager1::OnInterstitialReport(What what) {
       OnInterstitialAdCloseCustomEvent.Raise();
       ResumeGame();
       return LoadInterstitial();
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -146,9 +152,12 @@ void AdManager1::OnRewardedReport(What what) {
     case What::Displayed:
       OnRewardedAdOpenCustomEvent.Raise();
       return Log("MaxAd--Rewarded ad displayed");
-    case What::Hidden: return OnRewardedAdClosedCustomEvent.Raise();
-    case What::RewardEarned: return OnUserEarnedRewardCustomEvent.Raise();
-    default: return;
+    case What::Hidden:
+      return OnRewardedAdClosedCustomEvent.Raise();
+    case What::RewardEarned:
+      return OnUserEarnedRewardCustomEvent.Raise();
+    default:
+      return;
   }
 }
 

@@ -14,8 +14,7 @@ namespace {
 /// An event ad puts the next timer ad off by this long.
 constexpr int kEventAdRespite = 15;
 
-void PayOffer() {
-}
+void PayOffer() {}
 
 }  // namespace
 

@@ -81,11 +81,11 @@ void FirebaseManager::loadFetchData() const {
                                        Apply(settings, "interuptiveAdTimer", ads->timeForAd) &&
                                        Apply(settings, "firstAdDelayTimer", ads->firstAdDelay));
   if (!timersAreSound) return;
-  if (!Apply(settings, "showStartingCutscene", GameManager::Instance().showStartingCutscene)) return;
+  if (!Apply(settings, "showStartingCutscene", GameManager::Instance().showStartingCutscene))
+    return;
   if (ads) ads->SetAdsData();
 }
 
-void FirebaseManager::loadFetchGameSceneData() const {
-}
+void FirebaseManager::loadFetchGameSceneData() const {}
 
 }  // namespace morvane

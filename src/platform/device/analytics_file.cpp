@@ -22,9 +22,8 @@ void AnalyticsFile::Send(std::string_view name, const EventParameters& parameter
   for (const EventParameter& parameter : parameters) {
     std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
   }
-  const Json event = {{"time", WallClock::Get().LocalNow().Format("%FT%T")},
-                      {"name", name},
-                      {"params", params}};
+  const Json event = {
+      {"time", WallClock::Get().LocalNow().Format("%FT%T")}, {"name", name}, {"params", params}};
   Append(event.dump(-1, ' ', false, Json::error_handler_t::replace));
   ++timesSent_[std::string(name)];
 }

@@ -65,6 +65,7 @@ void TrackFollower::Advance(float seconds) {
                       LookRotation(build_.leansWithSlope ? heading : Flat(heading));
   Owner().SetPose(PointBeside(along_, offset_),
                   glm::slerp(Owner().Rotation(), facing, EaseShare(kTurnRate, seconds)));
+  OnAdvanced(way);
 }
 
 Vec3 TrackFollower::PointBeside(float along, float offset) const {

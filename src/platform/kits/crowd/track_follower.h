@@ -41,6 +41,7 @@ class TrackFollower : public Component {
 
   /// Chooses `wantedSpeed_` and `wantedOffset_` for the next while; `seconds` have passed.
   virtual void Decide(float seconds) = 0;
+  virtual void OnAdvanced(float /*metres*/) {}
 
   /// Looks along the line `offset` metres to the right of the track, from its own middle on.
   Sighting LookAhead(float offset, float reach) const;

@@ -45,6 +45,11 @@ void TrafficDriver::Decide(float seconds) {
   if (offset_ != wantedOffset_ && LookAhead(offset_, 0).obstacle) wantedSpeed_ = 0;
 }
 
+void TrafficDriver::OnAdvanced(float metres) {
+  const Quat roll = AngleAxis(glm::degrees(metres / wheelRadius), kRight);
+  for (const Handle<Object> wheel : wheels) wheel->SetLocalRotation(wheel->LocalRotation() * roll);
+}
+
 void TrafficDriver::ChooseLine(const Sighting& inLane, float seconds) {
   if (wantedOffset_ != 0) {
     if (inLane.gap > 2 * kStandingGap) wantedOffset_ = 0;

@@ -12,9 +12,13 @@ class TrafficDriver : public TrackFollower {
   explicit TrafficDriver(TrackPtr lane);
 
   float cruiseSpeed = 11;
+  /// Objects that roll about their x axes.
+  std::vector<Handle<Object>> wheels;
+  float wheelRadius = 0.35f;
 
  private:
   void Decide(float seconds) override;
+  void OnAdvanced(float metres) override;
   float SpeedForBends() const;
   void ChooseLine(const Sighting& inLane, float seconds);
 

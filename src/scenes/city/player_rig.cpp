@@ -1,0 +1,142 @@
+#include "scenes/city/player_rig.h"
+
+#include "core/layers.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kits/first_person/first_person_player.h"
+#include "platform/kits/first_person/head_motion.h"
+#include "platform/kits/first_person/look.h"
+#include "platform/kits/first_person/use_ray.h"
+#include "platform/kits/first_person/walker.h"
+#include "platform/kits/first_person/weapons.h"
+#include "platform/render/camera.h"
+#include "platform/render/spot_light.h"
+#include "platform/scene/random.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_file.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kEyeHeight = 1.65f;
+/// Within his own girth, so that nothing is dropped through a wall that he stands at.
+constexpr Vec3 kDropPoint{0, 0.2f, 0.25f};
+constexpr float kDetectionRadius = 0.45f;
+constexpr float kFieldOfView = 62;
+
+constexpr LayerMask kSolids = layers::kScenery.With({layers::kVehicle, layers::kTraffic});
+constexpr LayerMask kPeople{layers::kPeople, layers::kPedestrian};
+
+SoundClip OptionalSound(const DataNode& entry, std::string_view key) {
+  return entry.Has(key) ? LoadSound(entry[key].As<std::string>()) : nullptr;
+}
+
+void AddWeapon(Object& holder, const DataNode& weapons, const std::string& name) {
+  const DataNode entry = weapons[name];
+  entry.AllowOnly(
+      {"number", "damage", "reach", "windUp", "repeat", "breaksGlass", "swingSound", "hitSound"});
+  holder.AddChild(name).Add<Weapon>(WeaponSettings{.number = entry["number"].As<int>(),
+                                                   .damage = entry.Or("damage", 0),
+                                                   .reach = entry.Or("reach", 0.0f),
+                                                   .windUpSeconds = entry.Or("windUp", 0.0f),
+                                                   .repeatSeconds = entry.Or("repeat", 0.0f),
+                                                   .breaksGlass = entry.Or("breaksGlass", false),
+                                                   .swingSound = OptionalSound(entry, "swingSound"),
+                                                   .hitSound = OptionalSound(entry, "hitSound")});
+}
+
+WeaponHolder& AddWeapons(Object& parent, const DataNode& weapons) {
+  Object& holder = parent.AddChild("playerWeapon");
+  AddWeapon(holder, weapons, "hands");
+  Object& flashlight = holder.AddChild("flashlight");
+  flashlight.Add<SpotLight>();
+  flashlight.SetActive(false);
+  for (const char* name : {"knife", "bankMap", "crowbar", "stunGun"}) {
+    AddWeapon(holder, weapons, name);
+  }
+  holder.Add<AudioSource>();
+  auto& component = holder.Add<WeaponHolder>();
+  component.layers = kSolids.With(kPeople);
+  return component;
+}
+
+Camera& AddEyes(Object& head) {
+  Object& eyes = head.AddChild("playerCamera");
+  eyes.Add<HeadMotion>();
+  eyes.Add<AudioListener>();
+  auto& camera = eyes.Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.cullingMask = LayerMask::All().Without({layers::kGun, layers::kMap});
+  return camera;
+}
+
+Camera& AddWeaponCamera(Object& eyes) {
+  Object& object = eyes.AddChild("WeaponCamera");
+  object.SetLayer(layers::kGun);
+  auto& camera = object.Add<Camera>();
+  camera.depth = 1;
+  camera.clear = CameraClear::Depth;
+  camera.cullingMask = {layers::kGun};
+  camera.nearClip = 0.02f;
+  camera.farClip = 15;
+  return camera;
+}
+
+void AddFootsteps(Walker& walker) {
+  constexpr float kVolume = 0.5f;
+  constexpr float kPitchSpread = 0.08f;
+  AudioSource& feet = walker.Owner().Add<AudioSource>();
+  feet.volume = kVolume;
+  walker.stepped.Add(feet, [&feet, variety = RandomStream()](GroundMaterial ground) mutable {
+    feet.pitch = 1 + variety.Float(-kPitchSpread, kPitchSpread);
+    feet.PlayOneShot(LoadSound(ground == GroundMaterial::Hard   ? "step_stone"
+                               : ground == GroundMaterial::Soft ? "step_grass"
+                                                                : "step_wood"));
+  });
+}
+
+Object& CreateBody(const DataNode& start) {
+  Object& body = World::Get().Create("FPSplayer");
+  body.SetTag("Player");
+  body.SetLayer(layers::kPlayer);
+  body.SetPose(start["position"].As<Vec3>(), FromYaw(start["heading"].As<float>()));
+  body.AddChild("dropPoint").SetLocalPosition(kDropPoint);
+  Object& detection = body.AddChild("NPCDetection");
+  detection.SetTag("NPCDetection");
+  detection.Add<CapsuleCollider>(kDetectionRadius, Walker::kHeight).SetTrigger(true);
+  return body;
+}
+
+}  // namespace
+
+PlayerRig CreatePlayer() {
+  const DataNode data = DataNode::Load("player.json");
+  Object& body = CreateBody(data["start"]);
+  body.Add<AudioSource>();
+  auto& player = body.Add<FirstPersonPlayer>();
+  player.painSound = LoadSound("hurt");
+  player.deathSound = LoadSound("cry_man");
+  auto& walker = body.Add<Walker>(WalkerSettings{.walkSpeed = data["walkSpeed"].As<float>(),
+                                                 .runSpeed = data["runSpeed"].As<float>(),
+                                                 .groundLayers = kSolids});
+  AddFootsteps(walker);
+
+  Object& head = body.AddChild("head");
+  head.SetLocalPosition(kUp * (kEyeHeight - Walker::kOriginHeight));
+  Camera& camera = AddEyes(head);
+  auto& useRay = camera.Owner().Add<UseRay>();
+  useRay.reach = data["useReach"].As<float>();
+  // The hull of a car is left out, so that he can reach its seats and its trunk.
+  useRay.layers = kPeople.With({layers::kDefault, layers::kGround});
+  Camera& weaponCamera = AddWeaponCamera(camera.Owner());
+
+  return {.body = body,
+          .player = player,
+          .walker = walker,
+          .look = head.Add<Look>(),
+          .camera = camera,
+          .weaponCamera = weaponCamera,
+          .useRay = useRay,
+          .weapons = AddWeapons(weaponCamera.Owner(), data["weapons"])};
+}
+
+}  // namespace morvane

@@ -10,19 +10,17 @@
 namespace morvane {
 namespace {
 
-/// Passes on what is held rather than pressed, and keeps the use button true to the aim.
+/// Passes on the joystick, and keeps the use button true to the aim.
 class ControlLink : public Component {
  public:
   ControlLink(const OnFootControls& controls, const PlayerRig& rig)
       : joystick_(controls.joystick),
-        run_(controls.run),
         use_(controls.use),
         walker_(rig.walker),
         useRay_(rig.useRay) {}
 
   void OnFixedStep() override {
     walker_->move = joystick_->Value();
-    walker_->isRunning = run_->IsHeld();
   }
 
   void OnFrame() override {
@@ -39,7 +37,6 @@ class ControlLink : public Component {
 
  private:
   Handle<Joystick> joystick_;
-  Handle<Button> run_;
   Handle<Button> use_;
   Handle<Walker> walker_;
   Handle<UseRay> useRay_;
@@ -88,6 +85,8 @@ OnFootControls AddOnFootControls(Object& parent, const PlayerRig& rig) {
       .fireGroup = fireGroup,
       .crosshair = crosshair};
   controls.run.takesHeldKeys = true;
+  controls.run.pressed.Add(rig.walker, [&walker = rig.walker] { walker.isRunning = true; });
+  controls.run.released.Add(rig.walker, [&walker = rig.walker] { walker.isRunning = false; });
   controls.fire.pressed.Add(Call(rig.weapons, &WeaponHolder::Fire));
   root.Add<ControlLink>(controls, rig);
   return controls;

@@ -19,9 +19,7 @@ class ControlLink : public Component {
         walker_(rig.walker),
         useRay_(rig.useRay) {}
 
-  void OnFixedStep() override {
-    walker_->move = joystick_->Value();
-  }
+  void OnFixedStep() override { walker_->move = joystick_->Value(); }
 
   void OnFrame() override {
     const std::string_view picture = useRay_->Picture();
@@ -80,8 +78,9 @@ OnFootControls AddOnFootControls(Object& parent, const PlayerRig& rig) {
                               .role = style::kGo,
                               .keys = {Key::E},
                               .onClick = Call(rig.useRay, &UseRay::Use)}),
-      .fire = AddActionButton(fireGroup, "fIREbTN", {-88, 124}, 136,
-                              {.icon = "fist", .role = style::kActive, .keys = {Key::F, Key::Click}}),
+      .fire =
+          AddActionButton(fireGroup, "fIREbTN", {-88, 124}, 136,
+                          {.icon = "fist", .role = style::kActive, .keys = {Key::F, Key::Click}}),
       .fireGroup = fireGroup,
       .crosshair = crosshair};
   controls.run.takesHeldKeys = true;

@@ -9,6 +9,8 @@ class GameManager : public Service<GameManager> {
  public:
   static GameManager& Instance();
 
+  /// The loading bar of the launch has yet to run.
+  bool isFakeLoading = true;
   /// A saved game exists.
   bool loadBtnSate = false;
   /// The city was started as a family challenge.

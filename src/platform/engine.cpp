@@ -3,6 +3,7 @@
 #include "platform/animation/tween.h"
 #include "platform/audio/audio.h"
 #include "platform/device/analytics_file.h"
+#include "platform/device/links.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/net/network.h"
@@ -42,6 +43,7 @@ struct Engine::Systems {
   Graphics graphics{};
   Input input{!options.headless};
   Ui ui{};
+  LocalLinks links{options.headless};
 
   // Simulation.
   Physics physics{};

@@ -10,13 +10,17 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kCapitalHeight = 0.7f;
 constexpr float kAboveBaseline = (kLineHeight + kCapitalHeight) / 2;
 constexpr float kSpriteSize = 1.35f;
+// Outlines eat into the gaps between letters and words.
+constexpr float kLetterSpacing = 0.012f;
+constexpr float kNarrowestBlank = 0.24f;
 
 using Line = std::span<const Letter>;
 
 float AdvanceOf(const Letter& letter, const Typeface& typeface) {
   if (letter.character == U'\n') return 0;
   if (letter.character == Letter::kSprite) return letter.size * kSpriteSize;
-  return letter.size * typeface.Advance(letter.character);
+  const float ems = typeface.Advance(letter.character) + kLetterSpacing;
+  return letter.size * (letter.character == U' ' ? std::max(ems, kNarrowestBlank) : ems);
 }
 
 /// How many letters the first line takes, with the blank or the line break that ends it.

@@ -9,7 +9,6 @@ namespace morvane {
 namespace {
 
 constexpr Color kShadowShare{1, 1, 1, 0.4f};
-constexpr float kHighlightWhiteness = 0.35f;
 constexpr Gradient kGloss{{1, 1, 1, 0.27f}, {1, 1, 1, 0.08f}};
 constexpr float kGlossMargin = 6;
 
@@ -34,7 +33,7 @@ void DrawBacking(Painter& painter, const Plate& plate, const Box2& box, float ra
     painter.DrawRounded(box.Inset(inset), radius - inset, {plate.lipColor * tint}, middle);
   }
   if (plate.highlight > 0) {
-    const Color light = glm::mix(plate.face.top, kWhite, kHighlightWhiteness);
+    const Color light = kWhite - (kWhite - plate.face.top) * (kWhite - plate.face.top);
     const Box2 top = box.Inset(inset).Inset({.bottom = plate.lip + plate.highlight});
     painter.DrawRounded(top, radius - inset, {light * tint}, middle);
   }

@@ -1,9 +1,86 @@
 #include "scenes/home/home_scene.h"
 
+#include "core/home_screen.h"
+#include "platform/audio/audio_source.h"
+#include "platform/device/links.h"
+#include "platform/storage/data_file.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/screens/common_parts.h"
+
 namespace morvane {
+namespace {
+
+using namespace anchor;
+
+void AddSounds(HomeScreen& home) {
+  AudioManager& audio = CreateAudioManager();
+  audio.Owner().Add<AudioListener>();
+  home.moneyCountingSound = audio.Owner().Add<AudioSource>(audio.moneyCountingSound);
+}
+
+void AddReplayAlert(Object& canvas, HomeScreen& home) {
+  const Sheet dialog = AddDialog(canvas, "tutorialReplayAlertPanel", "Replay tutorial", {680, 340});
+  home.tutorialReplayAlertPanel = dialog.root;
+  AddMessage(dialog,
+             "This starts the game again from the very beginning. "
+             "<color=#FFE14D>All your saved games will be deleted.</color>");
+  AddChoice(dialog, {.label = "Cancel", .keys = {Key::Escape}, .onClick = Hide(dialog.root)},
+            {.label = "Delete and replay",
+             .role = style::kStop,
+             .onClick = Call(home, &HomeScreen::StartReplayTutorialButtonClick)});
+}
+
+void AddMoneyCountUp(Object& canvas, HomeScreen& home) {
+  Object& plate =
+      AddPlate(canvas, "moneyTextAnimation2", Centered({440, 130}), style::kPanel).Owner();
+  plate.SetActive(false);
+  plate.Add<PopIn>();
+  AddPicture(plate, "coin", At(kLeft, {24, 3}, {92, 92}));
+  AddLabel(plate, "", Fill({130, 0, 24, 8}), style::Title(72).Colored(style::kGold));
+  home.moneyTextAnimation2 = plate;
+}
+
+/// Shows for a moment what the device has to say about a share or a link.
+void AddNotice(Object& canvas) {
+  constexpr float kSeconds = 3;
+  Object& card = AddPlate(canvas, "notice", At(kBottom, {0, 190}, {560, 64}), style::kCard).Owner();
+  card.SetActive(false);
+  card.Add<PopIn>();
+  UiText& label = AddLabel(card, "", Fill({16, 0, 16, 6}), style::kBody.Colored(style::kInk));
+  Links::Get().notice.Add(label, [&label, &card](std::string text) {
+    label.text = std::move(text);
+    card.SetActive(true);
+    label.CancelAllCalls();
+    label.CallLater("hide", kSeconds, Hide(card));
+  });
+}
+
+void BuildHomeScene() {
+  auto& home = World::Get().Create("HomeScreen").Add<HomeScreen>();
+  const DataNode links = DataNode::Load("services.json")["links"];
+  home.storePage = links["storePage"].As<std::string>();
+  home.developerPage = links["developerPage"].As<std::string>();
+  AddSounds(home);
+
+  Object& canvas = CreateCanvas("homeCanvas");
+  AddNightCity(canvas);
+  Object& panels = CreateCanvas("homePanels", 1);
+  AddMainMenu(canvas, home, AddSlotPanel(panels, home));
+  AddInformationPanel(panels, home);
+  AddReplayAlert(panels, home);
+  AddMoneyCountUp(panels, home);
+  AddNotice(panels);
+
+  const LoadingPanel loading = AddLoadingPanel(panels);
+  home.loadingPanel = loading.root;
+  home.loadingBarFiller = loading.bar;
+  home.loadingText = loading.message;
+}
+
+}  // namespace
 
 SceneBuilder LoadHomeScene(LoadProgress& /*progress*/) {
-  return [] {};
+  return BuildHomeScene;
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "scenes/screens/kit.h"
 
+#include "platform/animation/tween.h"
 #include "platform/ui/painter.h"
 
 namespace morvane {
@@ -79,6 +80,16 @@ UiText& AddLabel(Object& parent, std::string text, const Layout& layout, const T
   UiText& label = AddRect(parent, "label", layout).Add<UiText>(std::move(text), style);
   label.sprites = {Picture::Named("coin"), Picture::Named("star")};
   return label;
+}
+
+Object& AddPointingHand(Object& parent, std::string name, Vec2 point) {
+  constexpr Vec2 kFingertip{0.42f, 0.95f};
+  Object& holder = AddRect(parent, std::move(name), {point, point, kFingertip, {}, {84, 84}});
+  holder.SetActive(false);
+  holder.SetLocalEuler({0, 0, 30});
+  MoveTo(AddPicture(holder, "pointing_hand", Fill()).Owner(),
+         {.y = -14, .time = 0.45f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .isLocal = true});
+  return holder;
 }
 
 Button& AddButton(Object& parent, std::string name, const Layout& layout, ButtonSpec spec) {
@@ -231,6 +242,21 @@ Sheet AddDialog(Object& parent, std::string name, std::string title, Vec2 size) 
   Object& banner = AddPlate(panel, "title", across, style::ButtonPlate(style::kActive, 26)).Owner();
   AddLabel(banner, std::move(title), Fill({20, 0, 20, 10}), style::Title(40));
   return {root, panel};
+}
+
+UiText& AddMessage(const Sheet& dialog, std::string text) {
+  TextStyle large = style::kBody;
+  large.size = 28;
+  UiText& message = AddLabel(dialog.body, std::move(text), Fill({44, 52, 44, 128}), large);
+  message.Owner().SetName("message");
+  return message;
+}
+
+std::pair<Button&, Button&> AddChoice(const Sheet& dialog, ButtonSpec left, ButtonSpec right) {
+  const auto add = [&](const ButtonSpec& spec, float x) -> Button& {
+    return AddButton(dialog.body, spec.label, At(kBottom, {x, 32}, {270, 80}), spec);
+  };
+  return {add(left, -145), add(right, 145)};
 }
 
 Button& AddCloseButton(const Sheet& dialog, std::string name, Action onClick) {

@@ -36,6 +36,9 @@ UiImage& AddImage(Object& parent, std::string name, const Layout& layout, Pictur
 /// Its `<sprite=0>` is the coin and `<sprite=1>` the experience star.
 UiText& AddLabel(Object& parent, std::string text, const Layout& layout, const TextStyle& style);
 
+/// A hand that keeps pointing at that spot of the parent, from below. It starts hidden.
+Object& AddPointingHand(Object& parent, std::string name, Vec2 point);
+
 struct ButtonSpec {
   std::string label;
   /// A named picture: left of the label, or alone in the middle.
@@ -90,6 +93,10 @@ struct Sheet {
 
 /// A panel with a title across its top edge, in the middle of the dimmed screen.
 Sheet AddDialog(Object& parent, std::string name, std::string title, Vec2 size);
+/// A dialog's text, named "message", in the room above its buttons.
+UiText& AddMessage(const Sheet& dialog, std::string text);
+/// Two buttons along a dialog's bottom edge, named after their labels.
+std::pair<Button&, Button&> AddChoice(const Sheet& dialog, ButtonSpec left, ButtonSpec right);
 /// The red cross on a dialog's corner.
 Button& AddCloseButton(const Sheet& dialog, std::string name, Action onClick);
 /// A whole screen: the night city, and a header with an icon, a title and a close button named

@@ -15,11 +15,11 @@ Button& AddHeldButton(Object& parent, std::string name, const Layout& layout, Bu
 
 Button& AddPedal(Object& parent, std::string name, const Layout& layout, std::string label,
                  const ButtonSpec& spec) {
-  constexpr float kLabelRoom = 96;
+  constexpr float kLabelRoom = 84;
   constexpr float kGroovePitch = 19;
   Button& pedal = AddHeldButton(parent, std::move(name), layout, spec);
   AddLabel(pedal.Owner(), std::move(label), AlongBottom(26, 44, 10), style::Title(36));
-  for (float gap = 26; gap < layout.size.y - kLabelRoom + kGroovePitch; gap += kGroovePitch) {
+  for (float gap = 26; gap < layout.size.y - kLabelRoom; gap += kGroovePitch) {
     AddPlate(pedal.Owner(), "groove", AlongTop(gap, 10, 26),
              {.face = {spec.role.lip}, .radius = 5});
   }

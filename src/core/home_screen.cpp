@@ -1,0 +1,254 @@
+#include "core/home_screen.h"
+
+#include "core/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/money.h"
+#include "core/scene_index.h"
+#include "core/slot_index.h"
+#include "platform/audio/audio_source.h"
+#include "platform/device/links.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "core/scene_loading.h"
+#include "services/ads.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/control.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "services/events.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kReplaySlot = "Morvane";
+constexpr int kChallengeBadge = 2;
+
+/// All 0 begin a slot with its tutorials; all 1 continue it past them.
+void SetProgressFlags(int value) {
+  for (const char* key :
+       {"isloadGame", "isTotorialViewed", "totorialBPart", "BlackMarkeet", "UiTotorial"}) {
+    Preferences::Get().Set(key, value);
+  }
+}
+
+/// A player who has not finished the tutorial is spared.
+void OfferInterstitial(const std::string& placement) {
+  if (Preferences::Get().Int("isTotorialViewed") == 1) ads::RequestInterstitial(placement);
+}
+
+void WritePlayMode(PlayMode mode) {
+  Preferences& preferences = Preferences::Get();
+  preferences.Set("TotorialPlay", mode == PlayMode::ReplayTutorial ? 1 : 0);
+  if (mode == PlayMode::ReplayTutorial) {
+    preferences.Set("FileName", kReplaySlot);
+  } else {
+    preferences.Set("isloadGame", static_cast<int>(mode));
+  }
+  if (mode == PlayMode::NewGame) preferences.Set("isShownProgress", 0);
+  if (preferences.Int(CurrentSlot()) == 0) SetProgressFlags(0);
+  if (mode == PlayMode::FamilyChallenge) SetProgressFlags(1);
+  if (preferences.Int("UnSaved_Data") == 1) preferences.Set("UnSaved_Data", 0);
+  GameManager::Instance().isGameLoadByChalangeInApp = mode == PlayMode::FamilyChallenge;
+}
+
+}  // namespace
+
+void HomeScreen::OnCreate() {
+  bool& isFakeLoading = GameManager::Instance().isFakeLoading;
+  Log("QX--isFakeLoading :{}", isFakeLoading);
+  if (std::exchange(isFakeLoading, false)) {
+    StartRoutine(FakeLoading());
+  } else {
+    ShowMenuInsteadOf(*loadingPanel);
+  }
+}
+
+void HomeScreen::OnEnable() {
+  Engine::Get().targetFrameRate = 60;
+  Clock::Get().SetScale(1);
+  ads::HideBanner();
+  ads::HideRectangle();
+
+  const Preferences& preferences = Preferences::Get();
+  const bool hasSavedGame = preferences.Int("isGameSave") != 0;
+  GameManager::Instance().loadBtnSate = hasSavedGame;
+  challengeButton->Owner().SetActive(hasSavedGame);
+  if (preferences.Int("isChallangeViewed") == 1) HideChallengeBadge();
+  backBtn->interactable = inputCloseBtn->interactable =
+      preferences.Int("FirstTutorialComplete") != 0;
+}
+
+void HomeScreen::OnStart() {
+  UpDateCredits();
+  CallRepeatedly("UnloadAUnusedAssets", 0.1f, 10, [] { Ui::Get().ReleaseUnusedPictures(); });
+}
+
+Routine HomeScreen::FakeLoading() {
+  loadingBarFiller->fillAmount = 0;
+  loadingPanel->SetActive(true);
+  co_await Seconds(1);
+  for (float elapsed = 0; elapsed < loadingTime; elapsed += Clock::Get().Delta()) {
+    loadingBarFiller->fillAmount = elapsed / loadingTime;
+    co_await NextFrame();
+  }
+  loadingBarFiller->fillAmount = 1;
+  ShowMenuInsteadOf(*loadingPanel);
+  playBtntutPanel->SetActive(Preferences::Get().Int("isGameSave") == 0);
+}
+
+void HomeScreen::ShowMenuInsteadOf(Object& panel) {
+  panel.SetActive(false);
+  mainMenuPanel->SetActive(true);
+}
+
+void HomeScreen::HideChallengeBadge() {
+  challengeButton->Owner().Child(kChallengeBadge).SetActive(false);
+}
+
+void HomeScreen::OnPlayGameButtonClick() {
+  PlayClickSound();
+  events::Send("MM_PlayGame_Tapped");
+  playBtntutPanel->SetActive(false);
+
+  Preferences& preferences = Preferences::Get();
+  if (preferences.Int("isGameSave") != 1) return onPlayBtnClick(PlayMode::NewGame);
+  onPlayBtnClick(PlayMode::Continue);
+  for (const char* key : {kReplaySlot, "isTotorialViewed", "UiTotorial"}) preferences.Set(key, 1);
+}
+
+void HomeScreen::onPlayBtnClick(PlayMode mode) {
+  WritePlayMode(mode);
+  loadingBarFiller->fillAmount = 0;
+  mainMenuPanel->SetActive(false);
+  loadingPanel->SetActive(true);
+  challengeButton->interactable = false;
+  ads::ShowRectangle();
+
+  AddText();
+  for (const float delay : {5, 10}) CallLater("AddText", delay, [this] { AddText(); });
+  OfferInterstitial("HomeGameplayLoading");
+  StartRoutine(LoadSceneBehindBar(kCityScene, loadingBarFiller));
+}
+
+void HomeScreen::AddText() {
+  constexpr std::array kMessages{"Loading Resources", "Unpacking Assets",
+                                 "Getting your environment ready"};
+  loadingText->text = kMessages[std::min(loadingMessagesShown_++, kMessages.size() - 1)];
+}
+
+void HomeScreen::OnChallengeButtonClick() {
+  PlayClickSound();
+  ads::HideBanner();
+  Preferences::Get().Set("isChallangeViewed", 1);
+  onPlayBtnClick(PlayMode::FamilyChallenge);
+  HideChallengeBadge();
+}
+
+void HomeScreen::OnReplayTutorialButtonClick() {
+  PlayClickSound();
+  tutorialReplayAlertPanel->SetActive(true);
+}
+
+void HomeScreen::StartReplayTutorialButtonClick() {
+  PlayClickSound();
+  Preferences::Get().RemoveAll();
+  DeleteAllSlots();
+  onPlayBtnClick(PlayMode::ReplayTutorial);
+  tutorialReplayAlertPanel->SetActive(false);
+  events::Send("MM_Reply_Tutorial_Tapped");
+}
+
+void HomeScreen::OnInformationButtonClick() {
+  PlayClickSound();
+  ads::HideBanner();
+  informationPanel->SetActive(true);
+  mainMenuPanel->SetActive(false);
+  events::Send("MM_Info_Panel_Open");
+}
+
+void HomeScreen::OnBackOfInformationPanel() {
+  PlayClickSound();
+  ads::ShowBanner();
+  OfferInterstitial("HomeInfoPanelClose");
+  ShowMenuInsteadOf(*informationPanel);
+  events::Send("MM_Info_Exit_Tapped");
+}
+
+void HomeScreen::MoreGamesBtnClick() {
+  PlayClickSound();
+  Links::Get().Open(developerPage);
+  events::Send("MM_MoreGame_Tapped");
+}
+
+void HomeScreen::OnShareBtnClick() {
+  PlayClickSound();
+  Links::Get().Share(storePage.empty() ? "Have you played Morvane?" : storePage);
+  events::Send("MM_Share_Btn_Tapped");
+}
+
+void HomeScreen::UpDateCredits() {
+  const Preferences& preferences = Preferences::Get();
+  const char* purse = preferences.Int("isGameSave") == 1 ? "TotalPlayerMoney" : "LocalMoney";
+  Credits->text = std::to_string(preferences.Int(purse));
+}
+
+void HomeScreen::callCorotineOfMoneyAnimation(int amountToAdd, int indexCount) {
+  StopRoutine(moneyTxtCoroutine_);
+  moneyTxtCoroutine_ = StartRoutine(CountMoney(amountToAdd, indexCount == 1));
+}
+
+Routine HomeScreen::CountMoney(int amount, bool addsIt) {
+  setAnimatiionText(0);
+  moneyTextAnimation2->SetActive(true);
+  co_await Seconds(0.3f);
+  if (IsCounted(amount)) moneyCountingSound->Play();
+  co_await CountUp(amount, [this](int shown) { setAnimatiionText(shown); });
+  moneyCountingSound->Stop();
+  co_await Seconds(1.2f);
+  moneyTextAnimation2->SetActive(false);
+  if (addsIt) {
+    Preferences& preferences = Preferences::Get();
+    for (const char* purse : {"TotalPlayerMoney", "LocalMoney"}) {
+      preferences.Set(purse, preferences.Int(purse) + amount);
+    }
+  }
+  UpDateCredits();
+}
+
+void HomeScreen::setAnimatiionText(int amount) {
+  moneyTextAnimation2->Child(1).Get<UiText>().text = FormatMoney(amount);
+}
+
+void HomeScreenTheif::OpenDoor() {
+  AudioManager::IfPresent(&AudioManager::PlayCarDoorOpenSound);
+  CloseDoor();
+}
+
+// The door swings the other way each time, whichever call started it.
+void HomeScreenTheif::CloseDoor() {
+  startDooRanimation_ = true;
+  CallLater("OffAnimation", 1, [this] { OffAnimation(); });
+}
+
+void HomeScreenTheif::OffAnimation() {
+  if (isDoorOpen_) AudioManager::IfPresent(&AudioManager::PlayCarDoorCloseSound);
+  isDoorOpen_ = !isDoorOpen_;
+  startDooRanimation_ = false;
+}
+
+void HomeScreenTheif::OnFrame() {
+  constexpr float kOpenDegrees = 50;
+  constexpr float kShutDegrees = -2;
+  if (!startDooRanimation_) return;
+  const Quat target = FromYaw(isDoorOpen_ ? kShutDegrees : kOpenDegrees);
+  const float share = std::min(Clock::Get().Delta() * (isDoorOpen_ ? Offspeed : speed), 1.0f);
+  door->SetLocalRotation(glm::slerp(door->LocalRotation(), target, share));
+}
+
+void InfoViewBack::InfoViewBackBtn() {
+  OfferInterstitial("InfoPanelClose");
+  infoViewPanel->SetActive(false);
+}
+
+}  // namespace morvane

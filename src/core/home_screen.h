@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+
+namespace morvane {
+
+class AudioSource;
+class Button;
+class UiImage;
+class UiText;
+
+/// The numbers are what the preference "isloadGame" holds.
+enum class PlayMode { NewGame = 0, Continue = 1, ReplayTutorial = 3, FamilyChallenge = 4 };
+
+/// Runs the home screen: the loading bar at launch, the main menu with the player's money, and the
+/// start of play, for which it writes the preferences that the city reads and then loads the city.
+class HomeScreen : public Singleton<HomeScreen> {
+ public:
+  Handle<Object> mainMenuPanel;
+  Handle<Object> informationPanel;
+  Handle<Object> loadingPanel;
+  /// Points at the play button until a game has been saved.
+  Handle<Object> playBtntutPanel;
+  Handle<Object> tutorialReplayAlertPanel;
+  Handle<UiImage> loadingBarFiller;
+  Handle<UiText> loadingText;
+  /// These two work only once a slot has been loaded.
+  Handle<Button> backBtn;
+  Handle<Button> inputCloseBtn;
+  /// Its child 2 is the "new" badge.
+  Handle<Button> challengeButton;
+  /// The count-up overlay. Its child 1 shows the amount.
+  Handle<Object> moneyTextAnimation2;
+  Handle<AudioSource> moneyCountingSound;
+  Handle<UiText> Credits;
+  float loadingTime = 5;
+  /// Either may be empty.
+  std::string storePage;
+  std::string developerPage;
+
+  void OnPlayGameButtonClick();
+  void onPlayBtnClick(PlayMode mode);
+  void OnChallengeButtonClick();
+  void OnReplayTutorialButtonClick();
+  /// Deletes every saved game and preference.
+  void StartReplayTutorialButtonClick();
+  void OnInformationButtonClick();
+  void OnBackOfInformationPanel();
+  void MoreGamesBtnClick();
+  void OnShareBtnClick();
+
+  void UpDateCredits();
+  /// Counts the amount up on the screen. With `indexCount` 1 it is then added to the player's
+  /// money; with any other the caller has done that.
+  void callCorotineOfMoneyAnimation(int amountToAdd, int indexCount);
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+
+ private:
+  Routine FakeLoading();
+  Routine CountMoney(int amount, bool addsIt);
+  void setAnimatiionText(int amount);
+  void AddText();
+  void ShowMenuInsteadOf(Object& panel);
+  void HideChallengeBadge();
+
+  RoutineId moneyTxtCoroutine_{};
+  std::size_t loadingMessagesShown_ = 0;
+};
+
+/// Swings the door in the thief's scene behind the menu.
+class HomeScreenTheif : public Component {
+ public:
+  Handle<Object> door;
+  float speed = 1;
+  float Offspeed = 1;
+
+  void OpenDoor();
+  void CloseDoor();
+
+  void OnFrame() override;
+
+ private:
+  void OffAnimation();
+
+  bool startDooRanimation_ = false;
+  bool isDoorOpen_ = false;
+};
+
+/// The close button of a view on the information panel.
+class InfoViewBack : public Component {
+ public:
+  Handle<Object> infoViewPanel;
+
+  void InfoViewBackBtn();
+};
+
+}  // namespace morvane

@@ -46,9 +46,10 @@ Object& PanelOf(const UiText& question) {
 
 bool FileManager::SaveFilesData(std::string& status, std::vector<FileData> filedata) {
   if (filedata.size() > maxLimit) {
-    ShowMessage(fmt::format(
-        "You can save maximum {} games. Please delete any previously saved game to create new game.",
-        maxLimit));
+    ShowMessage(
+        fmt::format("You can save maximum {} games. Please delete any previously saved game to "
+                    "create new game.",
+                    maxLimit));
     return Answer(status, false);
   }
   WriteSlotIndex({std::move(filedata)});
@@ -174,7 +175,8 @@ void FileManager::EnterFileName() {
   }
 
   const bool isFirstSlot = createHighLighter->IsActive();
-  if (Attempt([&](std::string& status) { return SaveNewFile(status, 0, 0, name); }) && isFirstSlot) {
+  if (Attempt([&](std::string& status) { return SaveNewFile(status, 0, 0, name); }) &&
+      isFirstSlot) {
     createHighLighter->SetActive(false);
     loadHighLighter->SetActive(true);
     CreteBtn->interactable = false;
@@ -191,7 +193,8 @@ void FileManager::EnterFileName() {
 
 void FileManager::DeletebtnClick() {
   if (!Selected()) return;
-  deleteGameMassage->text = "Do you want to delete your saved game '" + Selected()->fileName + "' ?";
+  deleteGameMassage->text =
+      "Do you want to delete your saved game '" + Selected()->fileName + "' ?";
   PanelOf(*deleteGameMassage).SetActive(true);
   events::Send("MM_SG_Delete_Tapped");
 }

@@ -115,7 +115,9 @@ void DeleteAllSlots() {
 }
 
 bool IsFreeSlotName(std::string_view name, const std::vector<FileData>& listed) {
-  const auto hasName = [&](const FileData& slot) { return Lowered(slot.fileName) == Lowered(name); };
+  const auto hasName = [&](const FileData& slot) {
+    return Lowered(slot.fileName) == Lowered(name);
+  };
   return TrimmedLength(name) >= kShortestName && CanBeFile(name) && !IsReserved(name) &&
          std::ranges::none_of(listed, hasName);
 }

@@ -24,7 +24,8 @@ void AddControlsGroup(Object& parent, const std::string& title, const DataNode& 
     Object& line = AddRect(lines, "line", AlongTop(top, kLineHeight, 16));
     AddLabel(line, keys, At(kLeft, {}, {kKeysWidth - 12, kLineHeight}),
              style::Title(23).Colored(style::kGold).Aligned(kLeft));
-    AddLabel(line, action.As<std::string>(), Fill({.left = kKeysWidth}), style::kBody.Aligned(kLeft));
+    AddLabel(line, action.As<std::string>(), Fill({.left = kKeysWidth}),
+             style::kBody.Aligned(kLeft));
     top += kLineHeight;
   }
 }
@@ -53,8 +54,8 @@ class FitsItsText : public Component {
 
 Object& AddCreditsView(Object& panel) {
   auto& back = panel.Add<InfoViewBack>();
-  const Sheet view =
-      AddScreen(panel, "creditsView", "Credits", "trophy", Call(back, &InfoViewBack::InfoViewBackBtn));
+  const Sheet view = AddScreen(panel, "creditsView", "Credits", "trophy",
+                               Call(back, &InfoViewBack::InfoViewBackBtn));
   back.infoViewPanel = view.root;
 
   Object& page = AddList(AddPanel(view.body, "panel", Fill()), "page", Fill({14, 16, 14, 20}), {});
@@ -85,8 +86,8 @@ void AddInformationPanel(Object& canvas, HomeScreen& home) {
   for (const auto& [title, controls] : groups) AddControlsGroup(columns, title, controls);
 
   Object& credits = AddCreditsView(screen.root);
-  AddButton(*screen.root.FindDescendant("header"), "creditsBtn", At(kTopRight, {-104, -8}, {190, 68}),
-            {.label = "Credits", .onClick = Show(credits)});
+  AddButton(*screen.root.FindDescendant("header"), "creditsBtn",
+            At(kTopRight, {-104, -8}, {190, 68}), {.label = "Credits", .onClick = Show(credits)});
 }
 
 }  // namespace morvane

@@ -9,7 +9,8 @@ namespace {
 using namespace anchor;
 
 /// The buttons beside Play, by their place: -2 and -1 to its left, 1 and 2 to its right.
-void AddShortcut(Object& menu, int place, std::string label, std::string_view icon, Action onClick) {
+void AddShortcut(Object& menu, int place, std::string label, std::string_view icon,
+                 Action onClick) {
   const float x = glm::sign(place) * 115.0f + place * 200;
   Object& button = AddButton(menu, label, At(kBottom, {x, 22}, {186, 106}),
                              {.role = style::kNavigate, .onClick = std::move(onClick)})
@@ -36,7 +37,8 @@ void AddPlayButton(Object& menu, HomeScreen& home) {
 
 void AddChallengeButton(Object& menu, HomeScreen& home) {
   Object& card =
-      AddPlate(menu, "challengeButton", At(kBottom, {-476, 168}, {264, 330}), style::kPanel).Owner();
+      AddPlate(menu, "challengeButton", At(kBottom, {-476, 168}, {264, 330}), style::kPanel)
+          .Owner();
   Object& showcase = AddShowcase(card, AlongTop(18, 196, 16));
   AddPicture(showcase, "trophy", CenteredOn(kTop, {0, -72}, {124, 124}));
   AddPicture(showcase, "man", At(kBottom, {-66, 4}, {90, 90}));
@@ -56,8 +58,9 @@ void AddTopRow(Object& menu, HomeScreen& home) {
             {.icon = "info",
              .caption = "Info",
              .onClick = Call(home, &HomeScreen::OnInformationButtonClick)});
-  AddButton(menu, "Share", At(kTopLeft, {108, -20}, kSize),
-            {.icon = "share", .caption = "Share", .onClick = Call(home, &HomeScreen::OnShareBtnClick)});
+  AddButton(
+      menu, "Share", At(kTopLeft, {108, -20}, kSize),
+      {.icon = "share", .caption = "Share", .onClick = Call(home, &HomeScreen::OnShareBtnClick)});
   home.Credits = AddMoneyPlate(menu, "Credits", At(kTopRight, {-24, -28}, {190, 48}));
   AddPicture(menu, "logo", CenteredOn({0.5f, 0.84f}, {}, {740, 200}));
 }

@@ -29,9 +29,10 @@ void AddActions(Object& side, FileManager& files, HomeScreen& home) {
   AddPicture(AddShowcase(side, Fill({20, 20, 20, 432})), "money_bag", Fill(12));
   home.backBtn = AddButton(side, "backBtn", row(0),
                            {.label = "Back", .onClick = Hide(*files.SavedFileParent)});
-  files.DeleteBtn = AddButton(
-      side, "DeleteBtn", row(1),
-      {.label = "Delete", .role = style::kStop, .onClick = Call(files, &FileManager::DeletebtnClick)});
+  files.DeleteBtn = AddButton(side, "DeleteBtn", row(1),
+                              {.label = "Delete",
+                               .role = style::kStop,
+                               .onClick = Call(files, &FileManager::DeletebtnClick)});
   files.loadBtn = AddButton(
       side, "loadBtn", row(2),
       {.label = "Load", .role = style::kGo, .onClick = Call(files, &FileManager::LoadTheLevel)});
@@ -40,7 +41,8 @@ void AddActions(Object& side, FileManager& files, HomeScreen& home) {
                               .role = style::kNavigate,
                               .onClick = Call(files, &FileManager::CreatebtnClick)});
   files.loadBtn->keys = {Key::Enter};
-  files.createHighLighter = AddPointingHand(files.CreteBtn->Owner(), "createHighLighter", kPointedAt);
+  files.createHighLighter =
+      AddPointingHand(files.CreteBtn->Owner(), "createHighLighter", kPointedAt);
   files.loadHighLighter = AddPointingHand(files.loadBtn->Owner(), "loadHighLighter", kPointedAt);
 }
 
@@ -51,14 +53,15 @@ void AddNameDialog(Object& panel, FileManager& files, HomeScreen& home) {
   files.TextOfFileName =
       AddTextField(dialog.body, "TextOfFileName", AlongTop(80, 80, 48), "Type a name");
   files.TextOfFileName->maxCharacters = kLongestName;
-  files.Massage = AddLabel(
-      dialog.body, "Choose another name: at least 2 letters, no slashes, and not one that is taken.",
-      AlongTop(174, 60, 60), style::kBody.Colored(style::kGold));
+  files.Massage =
+      AddLabel(dialog.body,
+               "Choose another name: at least 2 letters, no slashes, and not one that is taken.",
+               AlongTop(174, 60, 60), style::kBody.Colored(style::kGold));
   dialog.body.Add<Blink>();
 
-  const auto [cancel, create] =
-      AddChoice(dialog, {.label = "Cancel", .onClick = close},
-                {.label = "Create", .role = style::kGo, .onClick = Call(files, &FileManager::EnterFileName)});
+  const auto [cancel, create] = AddChoice(
+      dialog, {.label = "Cancel", .onClick = close},
+      {.label = "Create", .role = style::kGo, .onClick = Call(files, &FileManager::EnterFileName)});
   create.keys = {Key::Enter};
   cancel.Owner().SetName("inputCloseBtn");
   home.inputCloseBtn = cancel;
@@ -80,7 +83,10 @@ void AddLimitDialog(Object& panel, FileManager& files) {
   files.maxlimtGameMassage = dialog.root;
   AddMessage(dialog, "");
   AddButton(dialog.body, "OK", At(kBottom, {0, 32}, {240, 80}),
-            {.label = "OK", .role = style::kGo, .keys = {Key::Enter, Key::Escape}, .onClick = Hide(dialog.root)});
+            {.label = "OK",
+             .role = style::kGo,
+             .keys = {Key::Enter, Key::Escape},
+             .onClick = Hide(dialog.root)});
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ class ThiefShow : public Component {
 
 void AddSafe(Object& stage, HomeScreenTheif& doorMover) {
   Object& safe = AddProp(stage, {"safe", {256, 206}, 130});
-  doorMover.door = AddPicture(safe, "safe_door", Centered({104, 104}).PivotAt({0.92f, 0.5f})).Owner();
+  doorMover.door =
+      AddPicture(safe, "safe_door", Centered({104, 104}).PivotAt({0.92f, 0.5f})).Owner();
   doorMover.speed = 5;
   doorMover.Offspeed = 3;
 }

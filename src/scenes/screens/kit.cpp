@@ -87,8 +87,9 @@ Object& AddPointingHand(Object& parent, std::string name, Vec2 point) {
   Object& holder = AddRect(parent, std::move(name), {point, point, kFingertip, {}, {84, 84}});
   holder.SetActive(false);
   holder.SetLocalEuler({0, 0, 30});
-  MoveTo(AddPicture(holder, "pointing_hand", Fill()).Owner(),
-         {.y = -14, .time = 0.45f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .isLocal = true});
+  MoveTo(
+      AddPicture(holder, "pointing_hand", Fill()).Owner(),
+      {.y = -14, .time = 0.45f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .isLocal = true});
   return holder;
 }
 

@@ -22,33 +22,35 @@ std::string_view UseRay::Picture() const {
 
 void UseRay::Use() {
   if (!IsRunning()) return;
-  target_ = FindTarget();
+  Aim();
   if (target_) target_->ForEach<Usable>([](Usable& usable) { usable.PickUpItem(); });
 }
 
 void UseRay::OnAfterFrame() {
-  target_ = FindTarget();
+  Aim();
   if (target_) LightOutline(*target_);
 }
 
-Object* UseRay::FindTarget() const {
-  const auto hit = Cast(Owner().Forward());
-  if (!hit) return nullptr;
-  return IsUsable(*hit->collider) ? &hit->collider->Owner() : FindNear(hit->point);
+void UseRay::Aim() {
+  target_ = TargetAlong({Owner().Position(), Owner().Forward()});
 }
 
-Object* UseRay::FindNear(Vec3 point) const {
-  const Vec3 eye = Owner().Position();
+Object* UseRay::TargetAlong(const Ray& ray) const {
+  const auto hit = Cast(ray);
+  if (!hit) return nullptr;
+  return IsUsable(*hit->collider) ? &hit->collider->Owner() : FindNear(ray.origin, hit->point);
+}
+
+Object* UseRay::FindNear(Vec3 eye, Vec3 point) const {
   for (const Collider* near : Physics::Get().OverlapSphere(point, kForgivenMiss, Filter())) {
     if (!IsUsable(*near)) continue;
-    const auto hit = Cast(Direction(near->WorldBounds().Center() - eye));
+    const auto hit = Cast({eye, Direction(near->WorldBounds().Center() - eye)});
     if (hit && hit->collider == near) return &near->Owner();
   }
   return nullptr;
 }
 
-std::optional<RayHit> UseRay::Cast(Vec3 direction) const {
-  const Ray ray{Owner().Position(), direction};
+std::optional<RayHit> UseRay::Cast(const Ray& ray) const {
   for (const RayHit& hit : Physics::Get().RaycastAll(ray, reach, Filter())) {
     if (!hit.collider->IsTrigger() || IsUsable(*hit.collider)) return hit;
   }

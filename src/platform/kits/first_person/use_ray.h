@@ -20,14 +20,16 @@ class UseRay : public Component {
   std::string_view Picture() const;
   /// Calls every Usable of the target, if there is one.
   void Use();
+  /// What the target would be if the player looked along this ray.
+  Object* TargetAlong(const Ray& ray) const;
 
   void OnAfterFrame() override;
   void OnDisable() override { target_ = nullptr; }
 
  private:
-  Object* FindTarget() const;
-  Object* FindNear(Vec3 point) const;
-  std::optional<RayHit> Cast(Vec3 direction) const;
+  void Aim();
+  Object* FindNear(Vec3 eye, Vec3 point) const;
+  std::optional<RayHit> Cast(const Ray& ray) const;
   QueryFilter Filter() const;
   void LightOutline(Object& target);
 

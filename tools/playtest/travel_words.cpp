@@ -1,0 +1,88 @@
+// Getting about: walking, looking, using and driving.
+
+#include "platform/kits/first_person/look.h"
+#include "platform/kits/first_person/walker.h"
+#include "platform/kits/vehicle/chase_camera.h"
+#include "platform/kits/vehicle/vehicle_audio.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/kits/vehicle/vehicle_input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/world.h"
+#include "playtest/commands.h"
+#include "playtest/driving.h"
+#include "playtest/walking.h"
+
+namespace morvane::playtest {
+namespace {
+
+constexpr float kSettlingSeconds = 0.3f;
+
+Object& FindObject(const std::string& name) {
+  const Destination destination = Destination::Find(name);
+  if (!destination.object) throw Failure("'{}' is not an object", name);
+  return *destination.object;
+}
+
+void StageAt(Session& session, Words& words) {
+  constexpr float kDrop = 0.1f;
+  const Destination destination = Destination::Find(words.Take());
+  if (const VehicleController* car = DrivenCar()) {
+    const Ray parking = ParkingFor(destination);
+    car->Owner().SetPose(parking.origin + kUp * kDrop, LookRotation(parking.direction));
+    car->Owner().Get<Rigidbody>().Stop();
+  } else {
+    Object& player = PlayerObject();
+    player.SetPosition(StandingPlaceNear(destination.position) + kUp * Walker::kOriginHeight);
+    player.FindInChildren<Look>(Inactive::Include)
+        ->SetAngles({YawOf(destination.sight - player.Position()), 0});
+  }
+  session.Wait(kSettlingSeconds);
+}
+
+void StageCar(Session& session, Words& words) {
+  constexpr std::array kCars{"newCarok", "offroadTruck", "sportsCar"};
+  const int number = words.TakeWhole();
+  if (number < 0 || number >= std::ssize(kCars)) throw Failure("there is no car {}", number);
+  Object& car = FindObject(kCars[number]);
+  car.Get<VehicleController>().SetEnabled(true);
+  car.Get<VehicleInput>().SetEnabled(true);
+  car.Get<VehicleAudio>().SetEnabled(true);
+
+  World& world = World::Get();
+  ChaseCamera& camera = *world.Find<ChaseCamera>(Inactive::Include);
+  camera.SetTarget(car);
+  camera.Owner().SetActive(true);
+  PlayerObject().SetActive(false);
+  PlayerObject().SetParent(&car);
+  PlayerObject().SetLocalPosition({});
+  for (const char* name : {"playerControles", "crossHair"}) FindObject(name).SetActive(false);
+  world.FindObject("CarControles", Inactive::Include)->SetActive(true);
+  session.Wait(kSettlingSeconds);
+}
+
+}  // namespace
+
+void AddTravelWords(Vocabulary& vocabulary) {
+  vocabulary.commands["walk"] = [](Session& session, Words& words) {
+    WalkTo(session, Destination::Find(words.Take()).position);
+  };
+  vocabulary.commands["look"] = [](Session& session, Words& words) {
+    LookAt(session, Destination::Find(words.Take()).sight);
+  };
+  vocabulary.commands["use"] = [](Session& session, Words& words) {
+    Use(session, FindObject(words.Take()));
+  };
+  vocabulary.commands["drive"] = [](Session& session, Words& words) {
+    DriveTo(session, Destination::Find(words.Take()));
+  };
+  vocabulary.stagings["at"] = StageAt;
+  vocabulary.stagings["car"] = StageCar;
+  // near X METRES
+  vocabulary.checks["near"] = [](Words& words) -> Check {
+    return [name = words.Take(), reach = words.TakeNumber()] {
+      return glm::distance(PlayerObject().Position(), Destination::Find(name).position) <= reach;
+    };
+  };
+}
+
+}  // namespace morvane::playtest

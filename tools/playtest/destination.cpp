@@ -29,7 +29,8 @@ std::optional<Place> FindPlace(std::string_view name) {
   return {};
 }
 
-void Collect(const std::vector<Object*>& trees, std::string_view name, std::vector<Object*>& found) {
+void Collect(const std::vector<Object*>& trees, std::string_view name,
+             std::vector<Object*>& found) {
   for (Object* object : trees) {
     if (!object->IsActive()) continue;
     if (object->Name() == name) found.push_back(object);

@@ -9,9 +9,9 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/control.h"
 #include "platform/ui/ui.h"
-#include "platform/scene/world.h"
 #include "playtest/ui_words.h"
 #include "scenes/city/road_network.h"
 
@@ -183,10 +183,10 @@ class Drive {
     const double now = session_.GameSeconds();
     if (std::abs(car_->Speed()) > kMoving) movedTime_ = now;
     const bool isStalled = now > movedTime_ + kLongestWait;
-    const bool shouldChange =
-        isReversing_ ? RoomTowards(-car_->Owner().Forward()) == 0 ||
-                           (!isTurnSharp && now > changeTime_ + kShortestBacking)
-                     : isTurnSharp && room == 0;
+    const bool shouldChange = isReversing_
+                                  ? RoomTowards(-car_->Owner().Forward()) == 0 ||
+                                        (!isTurnSharp && now > changeTime_ + kShortestBacking)
+                                  : isTurnSharp && room == 0;
     if (!shouldChange && !isStalled) return;
     isReversing_ = !isReversing_;
     changeTime_ = movedTime_ = now;
@@ -221,7 +221,8 @@ class Drive {
     constexpr float kBendDegrees = 25;
     const Vec3 heading = Flat(car_->Owner().Forward());
     for (float ahead = 0; ahead < std::min(kSight, Left()); ahead += kSpacing) {
-      if (AngleBetween(heading, Flat(Ahead(ahead + kChord) - Ahead(ahead))) < kBendDegrees) continue;
+      if (AngleBetween(heading, Flat(Ahead(ahead + kChord) - Ahead(ahead))) < kBendDegrees)
+        continue;
       return std::min(std::hypot(kCornerSpeed, StoppableFrom(ahead)), kCruiseSpeed);
     }
     return kCruiseSpeed;

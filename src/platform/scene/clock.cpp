@@ -29,7 +29,7 @@ void Clock::BeginFrame(float realSeconds) {
   ++frame_;
   realDelta_ = realSeconds;
   realTime_ += realDelta_;
-  delta_ = std::min(realSeconds, kMaxDelta) * scale_;
+  delta_ = isSuspended_ ? 0 : std::min(realSeconds, kMaxDelta) * scale_;
   time_ += delta_;
   unsteppedTime_ += delta_;
 }

@@ -32,6 +32,8 @@ class Clock : public Service<Clock> {
   float Scale() const { return scale_; }
   /// Takes effect from the next frame.
   void SetScale(float scale) { scale_ = scale; }
+  /// Stops game time whatever the scale is, for the platform's own use.
+  void SetSuspended(bool isSuspended) { isSuspended_ = isSuspended; }
 
   /// How far this frame lies between the last physics step and the next, from 0 to 1.
   float StepFraction() const;
@@ -47,6 +49,7 @@ class Clock : public Service<Clock> {
   float delta_ = 0;
   float realDelta_ = 0;
   float scale_ = 1;
+  bool isSuspended_ = false;
   std::int64_t frame_ = 0;
 };
 

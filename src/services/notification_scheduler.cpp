@@ -44,7 +44,8 @@ void NotificationScheduler::StartSchedule() {
 
 void NotificationScheduler::CancelSchedule() {
   NotificationManager::Instance()->CancelAll();
-  for (const auto key : {kStartTimeKey, kTextOffsetKey, kTestModeKey}) Preferences::Get().Remove(key);
+  for (const auto key : {kStartTimeKey, kTextOffsetKey, kTestModeKey})
+    Preferences::Get().Remove(key);
   Log("[Scheduler] Schedule cancelled.");
 }
 

@@ -13,9 +13,9 @@ constexpr const char* kClicks =
     "type='signal',interface='org.freedesktop.Notifications',member='ActionInvoked'";
 constexpr int kPatienceMilliseconds = 250;
 
-using Message = std::unique_ptr<DBusMessage, decltype([](DBusMessage* message) {
-                                  dbus_message_unref(message);
-                                })>;
+using Message =
+    std::unique_ptr<DBusMessage,
+                    decltype([](DBusMessage* message) { dbus_message_unref(message); })>;
 
 Message NewCall(const char* method) {
   return Message(dbus_message_new_method_call(kServer, kPath, kServer, method));

@@ -43,10 +43,11 @@ void Painter::DrawTree(const Object& object, const Box2& parentBox) {
       outer.pose * rect->PoseWithin(parentBox) * Transform2{{scale, 0}, {0, scale}, offset};
   state_.alpha *= rect->alpha;
   state_.isGreyed |= isGreyed;
+  if (rect->hidesAllBeneath && state_.alpha == 1) overlay_.Clear();
 
   // The margin is for shadows, rings and outlines, which reach beyond the rectangle.
   constexpr float kMargin = 24;
-  if (!(state_.pose * box.Inset(-kMargin)).Overlap(state_.clip).IsEmpty()) {
+  if (IsInSight(box.Inset(-kMargin))) {
     object.ForEach<Graphic>([&](Graphic& graphic) {
       if (graphic.IsEnabled()) graphic.Draw(*this, box);
     });
@@ -56,6 +57,10 @@ void Painter::DrawTree(const Object& object, const Box2& parentBox) {
     for (const Object* child : object.Children()) DrawTree(*child, box);
   }
   state_ = outer;
+}
+
+bool Painter::IsInSight(const Box2& box) const {
+  return !(state_.pose * box).Overlap(state_.clip).IsEmpty();
 }
 
 OverlayVertex Painter::VertexAt(Vec2 point, Vec2 uv, Color color) const {
@@ -196,6 +201,8 @@ Box2 Painter::Fitted(const Picture& picture, const Box2& box) const {
 
 void Painter::DrawLetter(const Typeface& typeface, const Letter& letter, Vec2 pen, Color color,
                          float spread) {
+  // Most of a long text that scrolls is out of sight.
+  if (!IsInSight(Box2::Around(pen, Vec2(3 * letter.size)))) return;
   const Stamp& stamp = resources_.atlas.Glyph(typeface, {.character = letter.character,
                                                          .size = letter.size * pixelsPerUnit_,
                                                          .isBold = letter.isBold,

@@ -73,6 +73,7 @@ class Painter {
   template <class UvAt>
   void DrawFan(const Box2& box, float share, const std::shared_ptr<Texture>& texture,
                const Gradient& colors, UvAt uvAt);
+  bool IsInSight(const Box2& box) const;
   OverlayVertex VertexAt(Vec2 point, Vec2 uv, Color color) const;
   /// The nearest point that lies between pixels, unless the rectangle is turned or scaled.
   Vec2 Snapped(Vec2 point) const;

@@ -43,6 +43,8 @@ class UiRect : public Component {
   bool blocksTouches = false;
   /// A mask: children are seen and touched only inside the rectangle.
   bool clipsChildren = false;
+  /// Says that it paints over the whole screen, so that the UI beneath need not be drawn.
+  bool hidesAllBeneath = false;
   Flourish flourish;
 
  private:

@@ -69,7 +69,7 @@ void BuildHomeScene() {
   AddInformationPanel(panels, home);
   AddReplayAlert(panels, home);
   AddMoneyCountUp(panels, home);
-  AddNotice(panels);
+  AddNotice(canvas);
 
   const LoadingPanel loading = AddLoadingPanel(panels);
   home.loadingPanel = loading.root;

@@ -11,10 +11,10 @@ namespace {
 
 using namespace anchor;
 
-constexpr float kLineHeight = 42;
+constexpr float kLineHeight = 52;
 
 void AddControlsGroup(Object& parent, const std::string& title, const DataNode& controls) {
-  constexpr float kKeysWidth = 176;
+  constexpr float kKeysWidth = 132;
   Object& panel = AddPanel(parent, title, {});
   AddLabel(panel, title, AlongTop(14, 48), style::Title(34));
   Object& lines = AddPlate(panel, "lines", Fill({14, 68, 14, 20}), style::kWell).Owner();

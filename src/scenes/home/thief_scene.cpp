@@ -47,7 +47,7 @@ class ThiefShow : public Component {
 
  private:
   Routine Perform() {
-    constexpr float kReachDegrees = -52;
+    constexpr float kReachDegrees = -62;
     constexpr float kRestSeconds = 14;
     auto& safe = Owner().Get<HomeScreenTheif>();
     while (true) {
@@ -75,9 +75,9 @@ class ThiefShow : public Component {
 };
 
 void AddSafe(Object& stage, HomeScreenTheif& doorMover) {
-  Object& safe = AddProp(stage, {"safe", {256, 206}, 130});
+  Object& safe = AddProp(stage, {"safe", {262, 178}, 150});
   doorMover.door =
-      AddPicture(safe, "safe_door", Centered({104, 104}).PivotAt({0.92f, 0.5f})).Owner();
+      AddPicture(safe, "safe_door", Centered({120, 120}).PivotAt({0.92f, 0.5f})).Owner();
   doorMover.speed = 5;
   doorMover.Offspeed = 3;
 }

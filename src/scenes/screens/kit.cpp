@@ -270,7 +270,7 @@ Sheet AddScreen(Object& parent, std::string name, std::string title, std::string
   constexpr float kHeader = 92;
   Object& root = AddCover(parent, name);
   root.Add<FreesPointer>();
-  root.Add<Backdrop>(Picture::Named("night_city")).color = Rgb(0x8C84D8);
+  AddNightCity(root).color = Rgb(0x8C84D8);
   Object& body = AddRect(root, "body", Fill({20, kHeader + style::kMargin, 20, 20}));
 
   const Plate band{.face = {Rgb(0x40309A), Rgb(0x2C2068)}};
@@ -284,8 +284,10 @@ Sheet AddScreen(Object& parent, std::string name, std::string title, std::string
   return {root, body};
 }
 
-void AddNightCity(Object& parent) {
-  AddRect(parent, "nightCity").Add<Backdrop>(Picture::Named("night_city"));
+Graphic& AddNightCity(Object& parent) {
+  Object& backdrop = AddRect(parent, "nightCity");
+  backdrop.Get<UiRect>().hidesAllBeneath = true;
+  return backdrop.Add<Backdrop>(Picture::Named("night_city"));
 }
 
 }  // namespace morvane

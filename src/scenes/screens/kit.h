@@ -104,6 +104,6 @@ Button& AddCloseButton(const Sheet& dialog, std::string name, Action onClick);
 Sheet AddScreen(Object& parent, std::string name, std::string title, std::string_view icon,
                 Action onClose);
 /// The night city, standing on the screen's bottom edge and covering it at any shape.
-void AddNightCity(Object& parent);
+Graphic& AddNightCity(Object& parent);
 
 }  // namespace morvane

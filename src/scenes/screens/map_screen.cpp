@@ -40,6 +40,7 @@ MapScreen AddMapScreen(Object& parent, std::string name, const Minimap::Ground& 
 
   Object& fullScreen = AddRect(holder, "fullMap");
   fullScreen.Get<UiRect>().blocksTouches = true;
+  fullScreen.Get<UiRect>().hidesAllBeneath = true;
   auto& map = holder.Add<Minimap>(ground, smallFrame, fullScreen);
   map.routeInk = style::kInk;
   fullScreen.Add<FreesPointer>();

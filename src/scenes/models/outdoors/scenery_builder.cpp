@@ -6,12 +6,14 @@
 
 namespace morvane {
 
-void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {
-  const Mat4& frame = Transform();
+BoxForm TransformedBox(const BoxForm& box, const Mat4& transform) {
+  const Mat4 frame = transform * ComposeMatrix(box.center, box.rotation);
   const Vec3 scale(glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2]));
-  solids_.push_back({.size = glm::abs(to - from) * scale,
-                     .center = frame * Vec4((from + to) / 2.0f, 1),
-                     .rotation = LookRotation(frame[2], frame[1])});
+  return {.size = box.size * scale, .center = frame[3], .rotation = LookRotation(frame[2], frame[1])};
+}
+
+void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {
+  solids_.push_back(TransformedBox({glm::abs(to - from), (from + to) / 2.0f}, Transform()));
 }
 
 void SceneryBuilder::AddSolidBox(Vec3 from, Vec3 to, const Surface& surface, unsigned shownFaces,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/physics/collider.h"
@@ -58,14 +56,8 @@ struct LodReach {
   float far = kInfinity;
 };
 
-/// The recipe for a piece of scenery. The bake runs it once for each level of detail, on any
-/// thread, and takes the solids and map marks from the near one.
-struct SceneryModel {
-  /// Unique in the city.
-  std::string name;
-  std::function<void(SceneryBuilder&)> build;
-  LodReach reach;
-};
+/// Exact unless the box lies askew to an uneven scale.
+BoxForm TransformedBox(const BoxForm& box, const Mat4& transform);
 
 /// A number from 0 to 1 that belongs to a point of the current frame. Unlike a stream of numbers
 /// it gives every level of detail the same choices.

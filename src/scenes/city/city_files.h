@@ -48,7 +48,8 @@ struct Placement {
 template <class Record>
 void WriteRecords(std::string_view asset, const std::vector<Record>& records) {
   static_assert(std::is_trivially_destructible_v<Record>, "a record may own nothing");
-  WriteAsset(asset, {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record)});
+  WriteAsset(asset,
+             {reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record)});
 }
 
 template <class Record>

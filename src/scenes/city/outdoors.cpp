@@ -20,9 +20,9 @@ MeshForm ReadForm(const MeshFile& meshes, std::string_view name) {
 /// Where the bake left a level out, the next coarser one serves.
 std::vector<MeshLevel> FindLevels(const MeshFile& meshes, size_t model, const LodReach& reach) {
   std::vector<MeshLevel> levels;
-  for (const auto& [lod, until] : {std::pair{Lod::Near, reach.near},
-                                   std::pair{Lod::Middle, reach.middle},
-                                   std::pair{Lod::Far, reach.far}}) {
+  for (const auto& [lod, until] :
+       {std::pair{Lod::Near, reach.near}, std::pair{Lod::Middle, reach.middle},
+        std::pair{Lod::Far, reach.far}}) {
     if (MeshPtr mesh = meshes.Find(city_files::MeshName(model, lod))) {
       levels.push_back({std::move(mesh), until});
     }

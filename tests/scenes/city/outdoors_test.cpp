@@ -83,7 +83,8 @@ TEST_F(OutdoorsTest, NobodyCanWalkOffTheWorld) {
       const Vec3 waist = here + kUp;
       const Vec3 ahead = waist + way * kStride;
       if (Physics::Get().IsBlocked(waist, ahead, {{layers::kDefault}})) continue;
-      const auto ground = Physics::Get().Raycast({ahead + kUp * 4.0f, -kUp}, 20, {{layers::kGround}});
+      const auto ground =
+          Physics::Get().Raycast({ahead + kUp * 4.0f, -kUp}, 20, {{layers::kGround}});
       ASSERT_TRUE(ground) << glm::to_string(ahead);
       if (visited.emplace(ahead.x, ground->point.y, ahead.z).second) {
         waiting.push_back(ground->point);

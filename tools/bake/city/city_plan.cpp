@@ -15,7 +15,7 @@ CityPlan::CityPlan(const Layout& cityLayout)
     : layout(cityLayout),
       random(layout.seed),
       ground([&cityLayout](Vec2 point) { return cityLayout.HeightAt(point); }),
- pavementClaims_(layout.clearPavement) {
+      pavementClaims_(layout.clearPavement) {
   for (const Road& road : layout.roads.Roads()) {
     Claim(layout.IsRamp(road) ? layout.underpass.cutting.Grown(1) : road.Band(kLotDistance));
   }

@@ -136,7 +136,8 @@ void BuildUpFrontage(CityPlan& plan, const Props& props, const Frontage& frontag
   for (const Vec2& span : FreeSpans(plan, frontage, family.Depth())) {
     const Row row = FitRow(family, span[1] - span[0]);
     float x = span[0];
-    for (const Design& design : row.designs) x = Erect(plan, props, frontage, design, x, row.stretch);
+    for (const Design& design : row.designs)
+      x = Erect(plan, props, frontage, design, x, row.stretch);
   }
 }
 
@@ -190,7 +191,8 @@ void BuildUpDistricts(CityPlan& plan, const Props& props) {
       }
     };
     if (district.use == LandUse::Shops) {
-      for (const float yaw : district.fronts) BuildCorner(plan, props, {district.area, yaw}, corners);
+      for (const float yaw : district.fronts)
+        BuildCorner(plan, props, {district.area, yaw}, corners);
     }
     buildUp(families.at(district.use));
     // Shops fill the gaps that are too narrow for an office.

@@ -27,8 +27,9 @@ Surface SurfaceOf(Cover cover, Vec2 point) {
   const float mottle = SmoothNoise(point * 0.11f + 200.0f);
   switch (cover) {
     case Cover::Grass:
-      return palette::kLawn.Colored(
-          palette::kLawn.color * glm::mix(Color(0.86f, 0.93f, 0.95f, 1), Color(1.12f, 1.05f, 0.95f, 1), mottle));
+      return palette::kLawn.Colored(palette::kLawn.color * glm::mix(Color(0.86f, 0.93f, 0.95f, 1),
+                                                                    Color(1.12f, 1.05f, 0.95f, 1),
+                                                                    mottle));
     case Cover::GardenPath:
       return palette::kGardenPath;
     case Cover::Concrete:
@@ -86,9 +87,9 @@ std::vector<Area> CutIntoTiles(const Area& area, float size) {
 }
 
 void Ground::PaintCarriageways(const std::vector<Road>& roads) {
-  for (const auto& [cover, reach] : {std::pair{Cover::Kerb, kKerbDistance + kKerbWidth},
-                                     std::pair{Cover::Gutter, kKerbDistance},
-                                     std::pair{Cover::Asphalt, kKerbDistance - kGutterWidth}}) {
+  for (const auto& [cover, reach] :
+       {std::pair{Cover::Kerb, kKerbDistance + kKerbWidth}, std::pair{Cover::Gutter, kKerbDistance},
+        std::pair{Cover::Asphalt, kKerbDistance - kGutterWidth}}) {
     for (const Road& road : roads) Paint(road.Band(reach), cover);
   }
 }
@@ -102,7 +103,8 @@ void Ground::RoundCorner(Vec3 junction, Vec2 diagonal) {
 
 std::vector<Ground::Patch> Ground::PatchesIn(const Area& tile) const {
   std::vector<Patch> patches = patches_;
-  std::erase_if(patches, [&](const Patch& patch) { return !patch.area.Overlaps(tile.Grown(0.1f)); });
+  std::erase_if(patches,
+                [&](const Patch& patch) { return !patch.area.Overlaps(tile.Grown(0.1f)); });
   return patches;
 }
 
@@ -114,9 +116,8 @@ Cover Ground::CoverAt(const std::vector<Patch>& patches, Vec2 point) {
 }
 
 bool Ground::IsLevel(const Area& tile) const {
-  return std::ranges::all_of(CornersOf(tile), [&](Vec2 corner) {
-    return heightAt_(corner) == heightAt_(tile.Center());
-  });
+  return std::ranges::all_of(
+      CornersOf(tile), [&](Vec2 corner) { return heightAt_(corner) == heightAt_(tile.Center()); });
 }
 
 std::vector<Area> Ground::Cells(const std::vector<Patch>& patches, const Area& tile, float cell) {
@@ -140,7 +141,9 @@ std::vector<Area> Ground::Cells(const std::vector<Patch>& patches, const Area& t
 }
 
 Corner Ground::CornerAt(Vec2 point, Cover cover) const {
-  const auto slope = [&](Vec2 way) { return (heightAt_(point + way) - heightAt_(point - way)) / 2; };
+  const auto slope = [&](Vec2 way) {
+    return (heightAt_(point + way) - heightAt_(point - way)) / 2;
+  };
   const Surface surface = SurfaceOf(cover, point);
   return {.position = AtHeight(point, heightAt_(point) - (IsSunken(cover) ? kKerbHeight : 0)),
           .normal = glm::normalize(Vec3(-slope({1, 0}), 1, -slope({0, 1}))),
@@ -154,7 +157,8 @@ void Ground::AddCell(ShapeBuilder& shapes, const Area& cell, const std::vector<P
   if (cover == Cover::None) return;
   const std::array<Vec2, 4> points = CornersOf(cell);
   std::array<Corner, 4> corners;
-  std::ranges::transform(points, corners.begin(), [&](Vec2 point) { return CornerAt(point, cover); });
+  std::ranges::transform(points, corners.begin(),
+                         [&](Vec2 point) { return CornerAt(point, cover); });
   shapes.AddQuad(corners[0], corners[1], corners[2], corners[3]);
 
   for (int side = 0; side < 4; ++side) {

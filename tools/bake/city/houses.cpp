@@ -58,10 +58,13 @@ void AddBody(SceneryBuilder& scenery, const House& house, Vec2 size, float eaves
   }
 }
 
-void AddGabledRoof(SceneryBuilder& scenery, const House& house, Vec2 size, float eaves, float rise) {
-  AddGableRoof(
-      scenery,
-      {.size = size, .eaves = eaves, .rise = rise, .wall = house.look.wall, .tiles = house.look.roof});
+void AddGabledRoof(SceneryBuilder& scenery, const House& house, Vec2 size, float eaves,
+                   float rise) {
+  AddGableRoof(scenery, {.size = size,
+                         .eaves = eaves,
+                         .rise = rise,
+                         .wall = house.look.wall,
+                         .tiles = house.look.roof});
 }
 
 void AddEntrance(SceneryBuilder& scenery, const House& house, Porch porch) {
@@ -98,7 +101,8 @@ float AddWingedHouse(SceneryBuilder& scenery, const House& house, float eaves, f
 }
 
 float AddCrossedHouse(SceneryBuilder& scenery, const House& house) {
-  for (const float x : {1.1f, 3.5f}) AddWindow(scenery, {x, kUpperSill + 0.1f}, house.Window(0.95f));
+  for (const float x : {1.1f, 3.5f})
+    AddWindow(scenery, {x, kUpperSill + 0.1f}, house.Window(0.95f));
   return AddWingedHouse(scenery, house, kHighEaves, 2.7f);
 }
 
@@ -123,7 +127,8 @@ float AddGabledHouse(SceneryBuilder& scenery, const House& house) {
   constexpr float kDoorX = -1.9f;
   AddBody(scenery, house, kBody, kHighEaves);
   AddWindow(scenery, {1.6f, kLowerSill}, {.size = {2, 1.4f}, .flowers = house.flowers});
-  for (const float x : {-1.8f, 1.8f}) AddWindow(scenery, {x, kUpperSill + 0.15f}, house.Window(1.05f));
+  for (const float x : {-1.8f, 1.8f})
+    AddWindow(scenery, {x, kUpperSill + 0.15f}, house.Window(1.05f));
   AddEntrance(scenery, house, {.fromX = -3.3f, .toX = -0.5f, .stepsX = kDoorX, .isGabled = true});
   AddChimney(scenery, {2.2f, kHighEaves, -5}, 3.5f);
   AddBush(scenery, {0.6f, 0, 0.9f}, 0.62f, house.flowers);
@@ -147,7 +152,8 @@ float AddVilla(SceneryBuilder& scenery, const House& house) {
   AddEntrance(scenery, house, {.fromX = -1.5f, .toX = 1.5f, .isGabled = true});
   AddChimney(scenery, {-3, kHighEaves, -4.2f}, 3.2f);
   const auto centred = scenery.At({0, 0, -kBody.y / 2});
-  AddHippedRoof(scenery, {.size = kBody, .eaves = kHighEaves, .rise = 2.9f, .tiles = house.look.roof});
+  AddHippedRoof(scenery,
+                {.size = kBody, .eaves = kHighEaves, .rise = 2.9f, .tiles = house.look.roof});
   return 0;
 }
 

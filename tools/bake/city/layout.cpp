@@ -22,12 +22,14 @@ LandUse ReadUse(const DataNode& node) {
 
 }  // namespace
 
-Layout::Layout() : places(PlaceTable::Load()), roads(RoadNetwork::Load()), underpass(places, roads) {
+Layout::Layout()
+    : places(PlaceTable::Load()), roads(RoadNetwork::Load()), underpass(places, roads) {
   const DataNode file = DataNode::Load("city/layout.json");
   file.AllowOnly({"seed", "blocks", "outskirts", "clearPavement", "town", "boundary"});
   seed = file["seed"].As<int>();
   town = Area::Read(file["town"]);
-  for (const DataNode& area : file["clearPavement"].Items()) clearPavement.push_back(Area::Read(area));
+  for (const DataNode& area : file["clearPavement"].Items())
+    clearPavement.push_back(Area::Read(area));
   for (const DataNode& corner : file["boundary"].Items()) {
     const auto point = corner.As<Vec2>();
     if (!boundary.empty() && point.x != boundary.back().x && point.y != boundary.back().y) {
@@ -61,7 +63,8 @@ void Layout::ReadDistricts(const DataNode& file) {
   }
 
   const Area inner =
-      Area{{avenues.front(), streets.front()}, {avenues.back(), streets.back()}}.Grown(kLotDistance);
+      Area{{avenues.front(), streets.front()}, {avenues.back(), streets.back()}}.Grown(
+          kLotDistance);
   const Area outer = inner.Grown(kOutskirtsDepth);
   const auto addOutskirts = [&](std::string_view side, Vec2 from, Vec2 to, float front) {
     districts.push_back({Area::Between(from, to), ReadUse(file["outskirts"][side]), {front}});
@@ -102,7 +105,8 @@ float Layout::DistanceOutside(Vec2 point) const {
   for (size_t index = 0; index < boundary.size(); ++index) {
     const Area side = Area::Between(boundary[index], boundary[(index + 1) % boundary.size()]);
     nearest = std::min(nearest, side.DistanceTo(point));
-    const bool crossesToTheEast = side.min.x > point.x && side.min.y <= point.y && point.y < side.max.y;
+    const bool crossesToTheEast =
+        side.min.x > point.x && side.min.y <= point.y && point.y < side.max.y;
     isInside = isInside != crossesToTheEast;
   }
   return isInside ? 0 : nearest;

@@ -129,7 +129,8 @@ void WriteModels(const CityPlan& plan, std::vector<BakedModel> baked) {
     models.push_back({model.reach, model.surroundings != Surroundings::City});
     for (const Lod lod : kAllLods) {
       MeshData& mesh = baked[index].levels[static_cast<int>(lod)];
-      if (!mesh.indices.empty()) meshes.push_back({city_files::MeshName(index, lod), std::move(mesh)});
+      if (!mesh.indices.empty())
+        meshes.push_back({city_files::MeshName(index, lod), std::move(mesh)});
     }
   }
   city_files::WriteRecords(city_files::kModels, models);

@@ -59,8 +59,12 @@ class Canvas {
  private:
   static constexpr Vec2 kTopLeft{kCityMapArea.min.x, kCityMapArea.max.y};
 
-  static glm::ivec2 PixelAt(Vec2 point) { return (point - kTopLeft) * Vec2(1, -1) * kPixelsPerMetre; }
-  static Vec2 PointAt(int x, int y) { return kTopLeft + Vec2(x + 0.5f, -y - 0.5f) / kPixelsPerMetre; }
+  static glm::ivec2 PixelAt(Vec2 point) {
+    return (point - kTopLeft) * Vec2(1, -1) * kPixelsPerMetre;
+  }
+  static Vec2 PointAt(int x, int y) {
+    return kTopLeft + Vec2(x + 0.5f, -y - 0.5f) / kPixelsPerMetre;
+  }
 };
 
 Color LandColor(LandUse use) {

@@ -28,9 +28,11 @@ struct Glazing {
   float pierDepth = 0;
 };
 
-constexpr Glazing kRibbons{.sillHeight = 1.2f, .bayWidth = 2.4f, .pierWidth = 0.14f, .pierDepth = 0.1f};
+constexpr Glazing kRibbons{
+    .sillHeight = 1.2f, .bayWidth = 2.4f, .pierWidth = 0.14f, .pierDepth = 0.1f};
 constexpr Glazing kPiers{.sillHeight = 1, .bayWidth = 2.9f, .pierWidth = 0.95f, .pierDepth = 0.3f};
-constexpr Glazing kCurtain{.sillHeight = 0.3f, .bayWidth = 2.6f, .pierWidth = 0.2f, .pierDepth = 0.18f};
+constexpr Glazing kCurtain{
+    .sillHeight = 0.3f, .bayWidth = 2.6f, .pierWidth = 0.2f, .pierDepth = 0.18f};
 
 struct Office {
   Look look;

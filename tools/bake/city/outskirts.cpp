@@ -24,7 +24,8 @@ void AddWallBay(SceneryBuilder& scenery, const Layout& layout, Vec2 from, Vec2 t
   const Surface masonry = palette::kPlinth.With(Occlusion::Casts);
   const Surface coping = palette::kStone.With(Occlusion::None);
   const auto along = AlongLine(scenery, from, to);
-  scenery.AddSolid({0, low, -kWallHalfThickness}, {length, top + kBarrierHeight, kWallHalfThickness});
+  scenery.AddSolid({0, low, -kWallHalfThickness},
+                   {length, top + kBarrierHeight, kWallHalfThickness});
   scenery.AddBox({0, low, -kWallHalfThickness}, {length, top, kWallHalfThickness}, masonry,
                  faces::kAround);
   scenery.AddBox({0, top, -0.38f}, {length, top + 0.14f, 0.38f}, coping, faces::kStanding);

@@ -12,7 +12,14 @@ constexpr Vec2 kPondRadii{13, 7.5f};
 void AddPond(SceneryBuilder& scenery) {
   const Surface shallows{.color = Rgb(0x7CC8D8), .gloss = 0.9f, .shading = Shading::CarPaint};
   const auto oval = scenery.Scaled({kPondRadii.x, 1, kPondRadii.y});
-  scenery.AddLathe({}, {{1.05f, 0}, {1.04f, 0.14f}, {1, 0.14f}, {0.99f, 0.06f}, {0.9f, 0.06f}, {0.5f, 0.06f}, {0, 0.06f}},
+  scenery.AddLathe({},
+                   {{1.05f, 0},
+                    {1.04f, 0.14f},
+                    {1, 0.14f},
+                    {0.99f, 0.06f},
+                    {0.9f, 0.06f},
+                    {0.5f, 0.06f},
+                    {0, 0.06f}},
                    scenery.ByLod(36, 24, 16),
                    {palette::kStone, palette::kStone, palette::kStone, shallows,
                     shallows.Colored(palette::kWater.color)});

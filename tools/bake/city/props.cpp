@@ -35,8 +35,10 @@ Props::Props(CityPlan& plan) {
     return plan.AddModel({std::move(build), kSmallReach});
   };
   shrub = addSmall([](SceneryBuilder& scenery) { AddBush(scenery, {}, 1); });
-  flowerBed = addSmall([](SceneryBuilder& scenery) { AddFlowerBed(scenery, {-2.8f, -1}, {2.8f, 1}); });
-  planter = addSmall([](SceneryBuilder& scenery) { AddPlanter(scenery, {}, palette::kPinkFlowers); });
+  flowerBed =
+      addSmall([](SceneryBuilder& scenery) { AddFlowerBed(scenery, {-2.8f, -1}, {2.8f, 1}); });
+  planter =
+      addSmall([](SceneryBuilder& scenery) { AddPlanter(scenery, {}, palette::kPinkFlowers); });
   hydrant = addSmall(AddHydrant);
   bin = addSmall([](SceneryBuilder& scenery) { AddBin(scenery, Rgb(0x2F6A58)); });
   bench = addSmall(AddBench);

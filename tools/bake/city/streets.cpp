@@ -69,7 +69,8 @@ void MarkArm(Ground& ground, Vec3 junction, Vec3 way) {
     const Vec2 across(middle - kStripeWidth / 2, middle + kStripeWidth / 2);
     ground.Mark(Stretch(arm, {kCrossingFrom, kCrossingTo}, across), palette::kRoadPaint);
   }
-  ground.Mark(Stretch(arm, {kStopLineAt, kStopLineAt + 0.35f}, {-0.2f, -5.3f}), palette::kRoadPaint);
+  ground.Mark(Stretch(arm, {kStopLineAt, kStopLineAt + 0.35f}, {-0.2f, -5.3f}),
+              palette::kRoadPaint);
 }
 
 void ShapeJunction(Ground& ground, const RoadNetwork& roads, const Junction& junction) {

@@ -85,8 +85,10 @@ void AddCrown(SceneryBuilder& scenery, const Terrace& terrace, float half) {
     }
   } else if (terrace.top == Top::Pediment) {
     const float reach = half / 2;
-    scenery.AddBox({-reach, ledge, -0.3f}, {reach, ledge + 1, 0.02f}, terrace.look.wall, faces::kAround);
-    scenery.AddBox({-reach - 0.15f, ledge + 1, -0.4f}, {reach + 0.15f, ledge + 1.18f, 0.15f}, kTrim);
+    scenery.AddBox({-reach, ledge, -0.3f}, {reach, ledge + 1, 0.02f}, terrace.look.wall,
+                   faces::kAround);
+    scenery.AddBox({-reach - 0.15f, ledge + 1, -0.4f}, {reach + 0.15f, ledge + 1.18f, 0.15f},
+                   kTrim);
   }
 }
 
@@ -117,7 +119,8 @@ void AddPlainFace(SceneryBuilder& scenery, const Terrace& terrace, float width) 
   scenery.AddPanel({-half, 0}, {half, terrace.Height()}, 0, terrace.look.wall.Shaded(0.95f), 4.5f);
   for (int floor = -1; floor < terrace.floors; ++floor) {
     for (const float x : BayMiddles(-half, half, 4.4f)) {
-      AddWindow(scenery, {x, floor < 0 ? 1.4f : SillOf(floor)}, {.size = kWindowSize, .isPlain = true});
+      AddWindow(scenery, {x, floor < 0 ? 1.4f : SillOf(floor)},
+                {.size = kWindowSize, .isPlain = true});
     }
   }
 }

@@ -155,7 +155,8 @@ void AddCutting(SceneryBuilder& scenery, const Layout& layout) {
   }
   const float portalX = cutting.max.x;
   const float lintel = underpass.CeilingAt(portalX) - 0.4f;
-  AddRetainingWall(scenery, layout, {{portalX - kWallThickness, cutting.min.y}, cutting.max}, lintel);
+  AddRetainingWall(scenery, layout, {{portalX - kWallThickness, cutting.min.y}, cutting.max},
+                   lintel);
   const auto onPortal = scenery.At({portalX - kWallThickness, lintel, cutting.Center().y}, 270);
   scenery.AddBox({-kLotDistance, 0, 0}, {kLotDistance, 0.35f, 0.1f}, kStripe, faces::kMounted);
   AddSign(scenery, {0, 1.6f},

@@ -9,7 +9,8 @@ namespace morvane {
 BoxForm TransformedBox(const BoxForm& box, const Mat4& transform) {
   const Mat4 frame = transform * ComposeMatrix(box.center, box.rotation);
   const Vec3 scale(glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2]));
-  return {.size = box.size * scale, .center = frame[3], .rotation = LookRotation(frame[2], frame[1])};
+  return {
+      .size = box.size * scale, .center = frame[3], .rotation = LookRotation(frame[2], frame[1])};
 }
 
 void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {

@@ -52,7 +52,8 @@ void AddWare(ShapeBuilder& shapes, Vec3 foot) {
     shapes.AddBox(foot - Vec3(0.14f, 0, 0.12f), foot + Vec3(0.14f, height, 0.12f), wrapper,
                   shapes.IsNear() ? kFront | kSides | kTop : kFront);
   } else if (kind < 0.8f) {
-    shapes.AddLathe(foot, {{0.12f, 0}, {0.13f, height * 0.6f}, {0.03f, height * 1.1f}}, 5, {wrapper});
+    shapes.AddLathe(foot, {{0.12f, 0}, {0.13f, height * 0.6f}, {0.03f, height * 1.1f}}, 5,
+                    {wrapper});
   } else {
     shapes.AddBall(foot + kUp * 0.13f, {0.19f, 0.15f, 0.14f}, wrapper, 5, 3);
   }

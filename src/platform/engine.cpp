@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animations.h"
 #include "platform/animation/tween.h"
 #include "platform/audio/audio.h"
 #include "platform/device/analytics_file.h"
@@ -48,6 +49,7 @@ struct Engine::Systems {
   // Simulation.
   Physics physics{};
   Navigation navigation{};
+  Animations animations{};
   Tweens tweens{};
 
   // Objects and their routines may hold on to any of the above until they are deleted.
@@ -84,6 +86,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.scheduler.RunDue();
 
   // Animation and tweens.
+  systems.animations.Advance(systems.clock.Delta());
   systems.tweens.Advance(systems.clock.Delta());
 
   systems.world.RunAfterFrame();

@@ -6,7 +6,9 @@
 namespace morvane {
 
 void Animations::Advance(float seconds) {
-  const auto advance = [seconds](auto& player) { Guarded(&player, [&] { player.Advance(seconds); }); };
+  const auto advance = [seconds](auto& player) {
+    Guarded(&player, [&] { player.Advance(seconds); });
+  };
   timelines.ForEach(advance);
   animators.ForEach(advance);
 }

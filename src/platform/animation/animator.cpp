@@ -42,7 +42,9 @@ Animator::Animator(AnimatorGraph graph) : graph_(std::move(graph)) {
 
 Animator::Animator(ClipPtr clip) : Animator({.states = {{.name = "Play", .clip = clip}}}) {}
 
-void Animator::OnCreate() { rig_ = Rig(Owner(), graph_); }
+void Animator::OnCreate() {
+  rig_ = Rig(Owner(), graph_);
+}
 
 void Animator::OnEnable() {
   Animations::Get().animators.Add(*this);
@@ -90,7 +92,9 @@ void Animator::Reset() {
   poseIsStale_ = true;
 }
 
-Event<>& Animator::On(std::string_view eventName) { return EntryOf(events_, eventName); }
+Event<>& Animator::On(std::string_view eventName) {
+  return EntryOf(events_, eventName);
+}
 
 void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour) {
   behaviours_.emplace(IndexOf(state), std::move(behaviour));

@@ -26,8 +26,12 @@ struct Condition {
 };
 
 /// The bool is true, or the trigger is set.
-inline Condition If(std::string parameter) { return {std::move(parameter), 0.5f, true}; }
-inline Condition Unless(std::string parameter) { return {std::move(parameter), 0.5f, false}; }
+inline Condition If(std::string parameter) {
+  return {std::move(parameter), 0.5f, true};
+}
+inline Condition Unless(std::string parameter) {
+  return {std::move(parameter), 0.5f, false};
+}
 inline Condition IfAbove(std::string parameter, float threshold) {
   return {std::move(parameter), threshold, true};
 }

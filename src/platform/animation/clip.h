@@ -37,6 +37,8 @@ struct Clip {
 
 using ClipPtr = std::shared_ptr<const Clip>;
 
-inline ClipPtr MakeClip(Clip clip) { return std::make_shared<const Clip>(std::move(clip)); }
+inline ClipPtr MakeClip(Clip clip) {
+  return std::make_shared<const Clip>(std::move(clip));
+}
 
 }  // namespace morvane

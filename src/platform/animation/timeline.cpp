@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 template <class Key, class Value>
-Curve CurveOf(const std::vector<Key>& keys, Value Key::*member,
+Curve CurveOf(const std::vector<Key>& keys, Value Key::* member,
               CurveShape shape = CurveShape::Smooth) {
   Curve curve{.shape = shape};
   for (const Key& key : keys) curve.keys.push_back({key.time, Vec3(key.*member)});
@@ -28,7 +28,8 @@ void Timeline::AddMove(Object& actor, const std::vector<ActorKey>& keys, CurveSh
   auto apply = [this, actor = Handle(actor), path = CurveOf(keys, &ActorKey::position, shape),
                 yaw = CurveOf(keys, &ActorKey::yaw)](float time) {
     if (!actor) return;
-    actor->SetPose(Owner().PointToWorld(path.At(time)), Owner().Rotation() * FromYaw(yaw.At(time).x));
+    actor->SetPose(Owner().PointToWorld(path.At(time)),
+                   Owner().Rotation() * FromYaw(yaw.At(time).x));
   };
   AddTrack({keys.at(0).time, keys.back().time, std::move(apply)});
 }
@@ -46,7 +47,8 @@ void Timeline::AddShot(Camera& camera, const std::vector<ShotKey>& keys) {
 }
 
 void Timeline::AddTrack(Track track) {
-  tracks_.insert(std::ranges::upper_bound(tracks_, track.start, {}, &Track::start), std::move(track));
+  tracks_.insert(std::ranges::upper_bound(tracks_, track.start, {}, &Track::start),
+                 std::move(track));
 }
 
 void Timeline::Play() {

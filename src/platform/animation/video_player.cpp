@@ -27,6 +27,8 @@ void VideoPlayer::Stop() {
   copy.Destroy();
 }
 
-bool VideoPlayer::IsPlaying() const { return copy_ && copy_->Get<Timeline>().IsPlaying(); }
+bool VideoPlayer::IsPlaying() const {
+  return copy_ && copy_->Get<Timeline>().IsPlaying();
+}
 
 }  // namespace morvane

@@ -21,16 +21,16 @@ class AnimatorTest : public EngineTest {
     const Clip stride{.loops = true,
                       .events = {{0.5f, "Step"}},
                       .travel = {{{0, {}}, {1, {0, 0, 2}}}, CurveShape::Linear}};
-    Animator& animator = body.Add<Animator>(AnimatorGraph{
-        .states = {{"Idle"},
-                   {"Walk", Slide(1, 1, stride)},
-                   {"Swing", Slide(0, 5, swing)},
-                   {.name = "Dead", .clip = Slide(9, 9), .isFinal = true}},
-        .transitions = {{.to = "Dead", .when = {If("Die")}},
-                        {.to = "Swing", .when = {If("Attack")}},
-                        {.from = "Idle", .to = "Walk", .when = {If("Walking")}},
-                        {.from = "Walk", .to = "Idle", .when = {Unless("Walking")}},
-                        {.from = "Swing", .to = "Idle"}}});
+    Animator& animator = body.Add<Animator>(
+        AnimatorGraph{.states = {{"Idle"},
+                                 {"Walk", Slide(1, 1, stride)},
+                                 {"Swing", Slide(0, 5, swing)},
+                                 {.name = "Dead", .clip = Slide(9, 9), .isFinal = true}},
+                      .transitions = {{.to = "Dead", .when = {If("Die")}},
+                                      {.to = "Swing", .when = {If("Attack")}},
+                                      {.from = "Idle", .to = "Walk", .when = {If("Walking")}},
+                                      {.from = "Walk", .to = "Idle", .when = {Unless("Walking")}},
+                                      {.from = "Swing", .to = "Idle"}}});
     for (const char* name : {"Begin", "Hit", "End", "Step"}) {
       animator.On(name).Add([this, name] { heard.push_back(name); });
     }

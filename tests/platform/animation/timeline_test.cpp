@@ -22,7 +22,8 @@ TEST_F(TimelineTest, MovesActorsAndCutsBetweenShotsWhereverItIsSetDown) {
   RunSeconds(0.75f, 0.15f);
   EXPECT_NEAR(actor.Position().x, 103, 0.01f);
   EXPECT_NEAR(camera.Owner().Position().y, 3, 0.01f);
-  EXPECT_LT(AngleBetween(camera.Owner().Forward(), scene.Position() - camera.Owner().Position()), 0.1f);
+  EXPECT_LT(AngleBetween(camera.Owner().Forward(), scene.Position() - camera.Owner().Position()),
+            0.1f);
   RunSeconds(0.9f, 0.15f);
   EXPECT_NEAR(actor.Position().x, 104, 0.01f);
   EXPECT_EQ(camera.Owner().Position().y, 9);

@@ -43,7 +43,8 @@ void AddSections(ShapeBuilder& shapes, const std::vector<Section>& sections,
     std::vector<Vec3>& ring = loft.rings.emplace_back();
     for (int side = 0; side < kSides; ++side) {
       const float angle = 2 * kPi * side / kSides;
-      ring.push_back(section.centre + Vec3(Vec2(std::cos(angle), std::sin(angle)) * section.radii, 0));
+      ring.push_back(section.centre +
+                     Vec3(Vec2(std::cos(angle), std::sin(angle)) * section.radii, 0));
     }
   }
   shapes.AddLoft(loft);
@@ -81,11 +82,11 @@ MeshData ModelHand(const DataNode& grip) {
 
   ShapeBuilder shapes(Shading::Person);
   AddSections(shapes,
-              {{{0.024f, -0.004f, -0.14f}, {0.025f, 0.031f}},   // In the cuff.
-               {{0.024f, -0.003f, -0.09f}, {0.022f, 0.028f}},   // Wrist.
-               {{0.025f, 0, -0.058f}, {0.024f, 0.041f}},        // Heel of the hand.
+              {{{0.024f, -0.004f, -0.14f}, {0.025f, 0.031f}},  // In the cuff.
+               {{0.024f, -0.003f, -0.09f}, {0.022f, 0.028f}},  // Wrist.
+               {{0.025f, 0, -0.058f}, {0.024f, 0.041f}},       // Heel of the hand.
                {{0.03f, 0, -0.015f}, {0.019f, 0.046f}},
-               {{0.031f, 0, 0.008f}, {0.012f, 0.041f}},         // Knuckles.
+               {{0.031f, 0, 0.008f}, {0.012f, 0.041f}},  // Knuckles.
                {{0.031f, 0, 0.012f}, {0, 0}}},
               {kFlesh});
   for (size_t index = 0; index < kFingers.size(); ++index) {
@@ -119,7 +120,8 @@ MeshData ModelSleeve(const DataNode& colors) {
 
 ArmsKit::ArmsKit() : table_(DataNode::Load("people/arms.json")) {
   for (const char* name : {"skin", "gloves"}) {
-    skinTextures.push_back(Texture::Create(Image(1, 1, ToPixel(table_["colors"][name].As<Color>()))));
+    skinTextures.push_back(
+        Texture::Create(Image(1, 1, ToPixel(table_["colors"][name].As<Color>()))));
   }
   skin = MakeMaterial({.shading = Shading::Person, .texture = skinTextures.front()});
 }
@@ -141,9 +143,10 @@ Animator& ArmsKit::Dress(Object& arms, std::string_view kind) {
       .states = {{"Draw", Motion("draw")},
                  {"Idle", Motion("idle")},
                  {"Move", Motion("move"), kSwayPerMetre, "playerSpeed"}},
-      .transitions = {{.from = "Draw", .to = "Idle"},
-                      {.from = "Idle", .to = "Move", .when = {IfAbove("playerSpeed", kSlowestSway)}},
-                      {.from = "Move", .to = "Idle", .when = {IfAtMost("playerSpeed", kSlowestSway)}}}};
+      .transitions = {
+          {.from = "Draw", .to = "Idle"},
+          {.from = "Idle", .to = "Move", .when = {IfAbove("playerSpeed", kSlowestSway)}},
+          {.from = "Move", .to = "Idle", .when = {IfAtMost("playerSpeed", kSlowestSway)}}}};
   if (table.Has("actions")) {
     constexpr float kQuickFade = 0.05f;
     for (const auto& [trigger, motion] : table["actions"].Members()) {

@@ -14,9 +14,9 @@ class ArmsKit {
  public:
   ArmsKit();
 
-  /// Adds the children "Right" and "Left" (hidden for one-handed kinds) to an object that stands at the
-  /// eye and looks along +z, for a view of 60 degrees; a tool is the child "Held" of "Right". The
-  /// arms rise into view whenever they are shown, sway with the float "playerSpeed", and act on
+  /// Adds the children "Right" and "Left" (hidden for one-handed kinds) to an object that stands at
+  /// the eye and looks along +z, for a view of 60 degrees; a tool is the child "Held" of "Right".
+  /// The arms rise into view whenever they are shown, sway with the float "playerSpeed", and act on
   /// the triggers that their kind lists.
   Animator& Dress(Object& arms, std::string_view kind);
 

@@ -78,14 +78,15 @@ class BodyModeller {
   void AddSkirt(float hem) {
     const Surface cloth = look_.Paint("bottom");
     const Vec2 flare = build_.hips + Vec2(0.09f, 0.04f);
-    AddRings(shapes_,
-             {{hem + 0.06f, Vec2(0), kHemWeight, cloth.Shaded(0.5f)},  // Closes it from below.
-              {hem + 0.002f, flare * 0.97f, kHemWeight, cloth.Shaded(0.5f)},
-              {hem, flare, kHemWeight, look_.PaintOr("hem", cloth)},
-              {hem + 0.045f, flare - 0.006f, kHemWeight, cloth},
-              {0.8f, {build_.hips + 0.035f, build_.hips * 0.9f}, Follow(Bone::Hips), cloth},
-              {0.95f, SeatWidth() * Vec2(1.05f, 0.8f), Follow(Bone::Hips), cloth, {0, Paunch() * 0.6f}}},
-             shapes_.IsNear() ? 12 : 8);
+    AddRings(
+        shapes_,
+        {{hem + 0.06f, Vec2(0), kHemWeight, cloth.Shaded(0.5f)},  // Closes it from below.
+         {hem + 0.002f, flare * 0.97f, kHemWeight, cloth.Shaded(0.5f)},
+         {hem, flare, kHemWeight, look_.PaintOr("hem", cloth)},
+         {hem + 0.045f, flare - 0.006f, kHemWeight, cloth},
+         {0.8f, {build_.hips + 0.035f, build_.hips * 0.9f}, Follow(Bone::Hips), cloth},
+         {0.95f, SeatWidth() * Vec2(1.05f, 0.8f), Follow(Bone::Hips), cloth, {0, Paunch() * 0.6f}}},
+        shapes_.IsNear() ? 12 : 8);
   }
 
   /// Lets each side of a skirt swing with its leg.
@@ -128,7 +129,8 @@ class BodyModeller {
     const auto atPalm = shapes_.At({build_.ArmOffset(), 0.828f, 0.004f});
     const auto toSize = shapes_.Scaled(Vec3(0.62f + 0.5f * build_.limbs));
     shapes_.AddBall({}, {0.033f, 0.066f, 0.048f}, hand, LimbSides() - 1, shapes_.IsNear() ? 5 : 3);
-    if (shapes_.IsNear()) shapes_.AddBall({-0.016f, 0.008f, 0.044f}, {0.016f, 0.032f, 0.018f}, hand, 5, 3);
+    if (shapes_.IsNear())
+      shapes_.AddBall({-0.016f, 0.008f, 0.044f}, {0.016f, 0.032f, 0.018f}, hand, 5, 3);
   }
 
   void AddLeg(Side side) {
@@ -209,10 +211,11 @@ class BodyModeller {
     const auto corner = [&](Vec3 row, int strip) {
       const Vec2 point(row.x + row.z * (2.0f * strip / strips - 1), row.y);
       const float spineShare = std::clamp((point.y - 0.95f) / 0.2f, 0.0f, 1.0f);
-      return Corner{.position = {point, FrontOf(torso_, point) + patchLift_},
-                    .normal = glm::normalize(Vec3(point.x * 4, std::max(0.0f, point.y - 1.22f) * 3, 1)),
-                    .surface = surface,
-                    .skin = Follow(Bone::Hips, Bone::Spine, spineShare)};
+      return Corner{
+          .position = {point, FrontOf(torso_, point) + patchLift_},
+          .normal = glm::normalize(Vec3(point.x * 4, std::max(0.0f, point.y - 1.22f) * 3, 1)),
+          .surface = surface,
+          .skin = Follow(Bone::Hips, Bone::Spine, spineShare)};
     };
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
       for (int strip = 0; strip < strips; ++strip) {

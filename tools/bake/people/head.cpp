@@ -52,7 +52,8 @@ class FacePainter {
 
   void Stroke(const std::vector<StrokePoint>& points, int layer, const Surface& surface) {
     const auto edge = [&](size_t index, float upward) {
-      return OnFace(points[index].place + Vec2(0, upward * points[index].halfWidth), layer, surface);
+      return OnFace(points[index].place + Vec2(0, upward * points[index].halfWidth), layer,
+                    surface);
     };
     for (size_t index = 0; index + 1 < points.size(); ++index) {
       shapes_.AddQuad(edge(index, -1), edge(index, 1), edge(index + 1, 1), edge(index + 1, -1));
@@ -106,17 +107,23 @@ void PaintMouth(FacePainter& painter, const PersonLook& look) {
   const Expression& face = look.face;
   // `across` runs from -1 at one corner of the mouth to 1 at the other.
   const auto at = [&](float across, float above = 0) {
-    return Vec2(across * kHalfWidth, kMouthHeight + above + (0.004f + face.smile) * across * across +
-                                         face.smirk * across);
+    return Vec2(
+        across * kHalfWidth,
+        kMouthHeight + above + (0.004f + face.smile) * across * across + face.smirk * across);
   };
   const float open = face.mouth;
-  painter.Stroke({{at(-1), 0.001f}, {at(-0.5f), open * 0.85f}, {at(0), open},
-                  {at(0.5f), open * 0.85f}, {at(1), 0.001f}},
+  painter.Stroke({{at(-1), 0.001f},
+                  {at(-0.5f), open * 0.85f},
+                  {at(0), open},
+                  {at(0.5f), open * 0.85f},
+                  {at(1), 0.001f}},
                  2, look.Paint("lips"));
   if (open < 0.005f) return;
   const float lift = open * 0.4f;
-  painter.Stroke({{at(-0.7f, lift / 2), 0.001f}, {at(-0.35f, lift), 0.003f},
-                  {at(0.35f, lift), 0.003f}, {at(0.7f, lift / 2), 0.001f}},
+  painter.Stroke({{at(-0.7f, lift / 2), 0.001f},
+                  {at(-0.35f, lift), 0.003f},
+                  {at(0.35f, lift), 0.003f},
+                  {at(0.7f, lift / 2), 0.001f}},
                  3, kTeeth);
 }
 

@@ -15,14 +15,23 @@ void ReadNumbers(const DataNode& look, std::string_view group,
 void ReadProportions(const DataNode& table, PersonLook& look) {
   BodyBuild& build = look.build;
   ReadNumbers(table, "build",
-              {{"size", &build.size}, {"head", &build.head}, {"shoulders", &build.shoulders},
-               {"waist", &build.waist}, {"hips", &build.hips}, {"limbs", &build.limbs},
+              {{"size", &build.size},
+               {"head", &build.head},
+               {"shoulders", &build.shoulders},
+               {"waist", &build.waist},
+               {"hips", &build.hips},
+               {"limbs", &build.limbs},
                {"jaw", &build.jaw}});
   Expression& face = look.face;
   ReadNumbers(table, "face",
-              {{"frown", &face.frown}, {"eyeHeight", &face.eyeHeight}, {"brows", &face.brows},
-               {"lashes", &face.lashes}, {"nose", &face.nose}, {"smile", &face.smile},
-               {"smirk", &face.smirk}, {"mouth", &face.mouth}});
+              {{"frown", &face.frown},
+               {"eyeHeight", &face.eyeHeight},
+               {"brows", &face.brows},
+               {"lashes", &face.lashes},
+               {"nose", &face.nose},
+               {"smile", &face.smile},
+               {"smirk", &face.smirk},
+               {"mouth", &face.mouth}});
 }
 
 }  // namespace
@@ -34,9 +43,11 @@ PersonLook PersonLook::Read(const DataNode& looks, std::string_view name) {
   PersonLook look = table.Has("like") ? Read(looks, table["like"].As<std::string>()) : PersonLook{};
   ReadProportions(table, look);
   if (table.Has("colors")) {
-    for (const auto& [part, color] : table["colors"].Members()) look.colors[part] = color.As<Color>();
+    for (const auto& [part, color] : table["colors"].Members())
+      look.colors[part] = color.As<Color>();
   }
-  for (const std::string part : {"skin", "hair", "top", "bottom", "shoes", "soles", "eyes", "lips"}) {
+  for (const std::string part :
+       {"skin", "hair", "top", "bottom", "shoes", "soles", "eyes", "lips"}) {
     if (!look.Has(part)) table.Fail("has no colour for " + part);
   }
   if (table.Has("hair")) {

@@ -9,25 +9,41 @@ namespace morvane {
 
 /// Parents come before their children, and each right bone just after its left one.
 enum class Bone : uint8_t {
-  Hips, Spine, Head,
-  LeftArm, RightArm, LeftForearm, RightForearm, LeftHand, RightHand,
-  LeftThigh, RightThigh, LeftShin, RightShin, LeftFoot, RightFoot,
+  Hips,
+  Spine,
+  Head,
+  LeftArm,
+  RightArm,
+  LeftForearm,
+  RightForearm,
+  LeftHand,
+  RightHand,
+  LeftThigh,
+  RightThigh,
+  LeftShin,
+  RightShin,
+  LeftFoot,
+  RightFoot,
 };
 
 inline constexpr int kBoneCount = 15;
 
 /// Also the names of the bones' objects.
 inline constexpr std::array<std::string_view, kBoneCount> kBoneNames{
-    "Hips",      "Spine",      "Head",     "LeftArm",   "RightArm", "LeftForearm", "RightForearm",
-    "LeftHand",  "RightHand",  "LeftThigh", "RightThigh", "LeftShin", "RightShin", "LeftFoot",
-    "RightFoot"};
+    "Hips",        "Spine",        "Head",      "LeftArm",   "RightArm",
+    "LeftForearm", "RightForearm", "LeftHand",  "RightHand", "LeftThigh",
+    "RightThigh",  "LeftShin",     "RightShin", "LeftFoot",  "RightFoot"};
 
 /// The sign of x on that side of a body.
 enum class Side { Left = -1, Right = 1 };
 inline constexpr std::array kBothSides{Side::Left, Side::Right};
 
-constexpr float SignOf(Side side) { return static_cast<float>(side); }
-constexpr int IndexOf(Bone bone) { return static_cast<int>(bone); }
+constexpr float SignOf(Side side) {
+  return static_cast<float>(side);
+}
+constexpr int IndexOf(Bone bone) {
+  return static_cast<int>(bone);
+}
 constexpr Bone OnSide(Bone left, Side side) {
   return static_cast<Bone>(IndexOf(left) + (side == Side::Right ? 1 : 0));
 }

@@ -1,0 +1,124 @@
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "core/referance_manager.h"
+#include "core/view_distance.h"
+#include "loot/steal_manager.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "SERVICES"
+#include "story/cut_scene_manager.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kBankToolHintDelay = 20;
+constexpr float kReminderInterval = 60;
+constexpr int kChallengeBonus = 10000;
+
+constexpr int kRobPlacesHint = 1;
+constexpr int kBuyToolsHint = 6;
+
+void ShowAll(const ReferanceManager::Objects& objects) {
+  for (const Handle<Object> object : objects) {
+    if (object) object->SetActive(true);
+  }
+}
+
+void ShowPlayerAndHud() {
+  const ReferanceManager& refs = Refs();
+  refs.playerCharactorModel->SetActive(true);
+  refs.playerCamera->clear = CameraClear::Sky;
+  refs.WeaponCamera->SetEnabled(true);
+  RestoreViewDistance();
+
+  refs.ui->SetActive(true);
+  refs.crossHair->Get<UiImage>().SetEnabled(true);
+  refs.minimapParent->SetActive(true);
+  refs.mniMap->SetActive(true);
+  refs.mniMap->Get<UiRect>().alpha = 1;
+}
+
+}  // namespace
+
+void LevelManager::OnEnable() {
+  Refs().loadingPanel->SetActive(false);
+  ADS_HIDE_MREC;
+  CallLater("CheckForBankToolInstruction", kBankToolHintDelay,
+            [this] { CheckForBankToolInstruction(); });
+  FETCH_GAME_SCENE_DATA;
+}
+
+void LevelManager::OnStart() {
+  Engine::Get().targetFrameRate = kFrameRate;
+  const Preferences& preferences = Preferences::Get();
+  if (preferences.Int("isloadGame") != 1 && preferences.Int("isTotorialViewed") != 1) {
+    StartNewGame();
+  } else {
+    ADS_HIDE_BANNER;
+    SendAnalyticsEvent("ContinueGame_Started");
+    LoadPreviousGame();
+    Refs().cutSceceManager->ShiftFirstScene();
+  }
+  CallRepeatedly("RepeatInstruction", kReminderInterval, kReminderInterval,
+                 [this] { RepeatInstruction(); });
+}
+
+void LevelManager::OnAfterFrame() {}
+
+void LevelManager::onSkipBtnClick() {
+  MakeFpsVisibal();
+  CallTogglePause(false);
+}
+
+void LevelManager::OnVideoCutSceneEnd() {
+  SendAnalyticsEvent("CutsceneVideo_Stopped");
+  MakeFpsVisibal();
+  CallTogglePause(false);
+}
+
+void LevelManager::MakeFpsVisibal() {
+  const ReferanceManager& refs = Refs();
+  lastmoney = totalMoney;
+  ShowPlayerAndHud();
+  refs.newCarok->SetActive(!refs.car_1_Blast);
+  refs.offroadTruck->SetActive(!refs.car_2_Blast);
+
+  ShowInstruction(Preferences::Get().Int("isShownProgress") == 1 ? kBuyToolsHint : kRobPlacesHint);
+  UpdateMoney();
+  ShowAll(refs.pedastrians);
+  ShowAll(refs.TraficCars);
+}
+
+void LevelManager::StartNewGame() {
+  CollectHomeScreenMoney();
+  Loot().savedData = {};
+  SendAnalyticsEvent("NewGame_Started");
+  CallTogglePause(true);
+  Refs().cutSceceManager->PlayFirstScene();
+}
+
+void LevelManager::LoadPreviousGame() {
+  Loot().LoadData();
+  CollectHomeScreenMoney();
+  if (GameManager::Instance().isGameLoadByChalangeInApp) {
+    IshouseBaught = true;
+    totalMoney += kChallengeBonus;
+  }
+  MakeFpsVisibal();
+  isPlayerDoneSuspecious = false;
+}
+
+// Until a save holds that money, every city starts with it, so leaving without saving loses none.
+void LevelManager::CollectHomeScreenMoney() {
+  Preferences& preferences = Preferences::Get();
+  const int unsaved = preferences.Int(kUnsavedLocalMoneyKey) + preferences.Int("LocalMoney");
+  preferences.Set(kUnsavedLocalMoneyKey, unsaved);
+  preferences.Set("LocalMoney", 0);
+  totalMoney += unsaved;
+}
+
+}  // namespace morvane

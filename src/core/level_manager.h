@@ -1,0 +1,243 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/level_state.h"
+#include "core/singleton.h"
+#include "platform/scene/event.h"
+
+namespace morvane {
+
+class ReferanceManager;
+class VehicleController;
+class Walker;
+
+/// The events to send when a place's loot count reaches 5, 10, 25 and 50.
+struct LogEvent {
+  std::vector<int> EventNumbers;
+};
+
+/// The hub of the city: its shared state, the events through which components hear of each other,
+/// and the flow of play. Each feature below is implemented in core/level/<feature>.cpp, and keeps
+/// its own state in a struct.
+class LevelManager : public Singleton<LevelManager>, public LevelState {
+ public:
+  Handle<ReferanceManager> referanceManager;
+  /// The car that the player is in, or last got out of.
+  Handle<VehicleController> CurrentDrivenCar;
+
+  // Events, pausing and the HUD: hub.cpp
+
+  using GenralEvent = Event<>;
+  using GenralInt = Event<int>;
+  using PauseEvents = Event<bool>;
+  using SoundEvents = Event<Object&>;
+  using GenralVector3 = Event<Vec3>;
+  using RelayDeviceEvents = Event<Object&, bool&>;
+
+  /// Carries true when play runs again, false when it pauses.
+  PauseEvents TogglePause;
+  /// Carries the number of the chosen tab.
+  GenralInt ChangeImage;
+  GenralInt HouseBought;
+  /// Carries a marker at the place of the noise.
+  SoundEvents SoundPlayed;
+  /// A getaway is over: 0 for the robbery's car, else 1.
+  GenralInt RobberyExecute;
+  /// Carries an interior that has streamed in.
+  SoundEvents NewHouseGenrate;
+  GenralVector3 InformBankGurd;
+  /// Carries the key that signals, and its flag for a listener that captures the signal to set.
+  RelayDeviceEvents RelayDevice;
+  /// Carries whether the player is on foot.
+  PauseEvents ToggleIsKainamatic;
+  PauseEvents ToggleNavMeshObstacle;
+  GenralEvent PlayerOutFromPawnShop;
+  /// The marker that SoundPlayed carries.
+  Handle<Object> empty;
+
+  /// The one way to pause (true) and resume play. It leaves the time scale alone.
+  void CallTogglePause(bool value);
+  void CallChangeImage(int value) { ChangeImage.Raise(value); }
+  void CallHouseBought() { HouseBought.Raise(0); }
+  void CallSoundPlayed(Vec3 pos);
+  void CallRobberyExecute(int num) { RobberyExecute.Raise(num); }
+  void CallNewHouseGenrate(Object& go) { NewHouseGenrate.Raise(go); }
+  void callInformBankGurd(Vec3 pos) { InformBankGurd.Raise(pos); }
+  void CallRelayDevicec(Object& go, bool& isHacked) { RelayDevice.Raise(go, isHacked); }
+  void CallToggleIsKainamatic(bool value) { ToggleIsKainamatic.Raise(value); }
+  void CallToggleNavMeshObstacle(bool isEnable) { ToggleNavMeshObstacle.Raise(isEnable); }
+  void CallPlayerOutFromPawnShop() { PlayerOutFromPawnShop.Raise(); }
+
+  /// Shows or hides the HUD on foot; in a car only the minimap follows.
+  void ToggleUi(bool value);
+  /// Brings back the controls of wherever the player is, after a panel has closed.
+  void DecideContolesShow();
+  /// The same, and the minimap.
+  void decideContolesOnCreditsBack();
+  void MuteAllSounds();
+  void UnMuteAllSounds();
+  void PlayClick();
+  Walker& GetFPSRigidBodyWalker() const;
+  /// 0 for a house number that is no place's.
+  int ConvertHouseNumberToIndex(int houseNumber) const;
+  /// Clears a body away after a while.
+  void DestoyObject(Object& go);
+
+  // Starting and entering play: start_up.cpp
+
+  void OnEnable() override;
+  void OnStart() override;
+  void OnAfterFrame() override;
+  /// The opening was skipped, or is switched off.
+  void onSkipBtnClick();
+  void OnVideoCutSceneEnd();
+  void MakeFpsVisibal();
+
+  // Pausing, losing and leaving: flow.cpp
+
+  void PauseBtnClick();
+  void ResumeBtnClick();
+  void InventoryBackBtnClick();
+  void ShowGameOverPannel();
+  void ContinueGamebtnClick();
+  /// These two first warn of progress that has not been saved.
+  void ReStartbtnClick();
+  void HomebtnClick();
+  /// Reloads the city at its last save, with no warning.
+  void RestartNow();
+  /// Goes home after a moment, once however often it is called.
+  void LoadHome();
+  void LoadHome1();
+  /// Goes home without the loading panel.
+  void loadHomeScence();
+  void NewGameButnClickKidDiePanel();
+  void loadLevel(int lvl);
+
+  // The player's ways to save: saving.cpp
+
+  void saveBtnClick();
+  void OffSavingpanel();
+  void ShowSavefromPawn();
+  /// Offers a save for a few seconds.
+  void checkCanshowSave();
+  void hideSavePannel();
+  /// The save for a fee.
+  void FineYesBtnClick();
+  void FineNoBtnClick();
+  void FinePlane();
+
+  // The hint banner: hints.cpp
+
+  /// Shows hint `i` of data/hints.json, unless what is going on forbids it.
+  void ShowInstruction(int i);
+  void hileInstrucetionpanel();
+  void showLocalInc();
+
+  // Money and experience: money.cpp
+
+  int maximumLevels = 1;
+  /// By level: the total experience at which it is left, and the reward for that.
+  std::vector<int> _levelsRP;
+  std::vector<int> _levelsReward;
+
+  int Currentlevel() const;
+  int CurrentXP() const;
+  static int GetItemXP(int itemPrice);
+  int TotalSoldItems() const;
+  /// For income. To spend, subtract from totalMoney and call UpdateMoney.
+  void AddCash(int amount);
+  void UpdateMoney();
+  void SetMoneyText(int money);
+  void CheckLevelUpgrade();
+  void LevelUpgradeNoThankClicked();
+  /// Counts a reward up on screen, then pays it and saves.
+  void callCorotineOfMoneyAnimation(int amountToAdd);
+  void setAnimatiionText(int amount);
+
+  // Rewarded videos: videos.cpp
+
+  // Numbered analytics events: analytics.cpp
+
+  /// By place number.
+  std::vector<morvane::LogEvent> logEvents;
+
+  /// Sends the event that data/analytics_events.json gives that number, if any.
+  void SendEvent(int s);
+  void LogEvent(std::string_view eventName);
+  void SendEventByHouseIndex(int index);
+  void SaveEventHandle(int a);
+  void OnCart_GameScreen();
+
+  // Bags, the box and the house: logistics.cpp
+
+  // Entering places: places.cpp
+
+  // The car: car.cpp
+
+  // The map: map.cpp
+
+  // Hand tools: tools.cpp
+
+  // The police: police.cpp
+
+ private:
+  // start_up.cpp
+  void StartNewGame();
+  void LoadPreviousGame();
+  void CollectHomeScreenMoney();
+
+  // flow.cpp
+  struct Flow {
+    bool once = false;
+  } flow_;
+  bool HasUnsavedProgress() const;
+  void HideForGameOver();
+  Routine EndGame();
+
+  // hints.cpp
+  struct Hints {
+    int currentInstruction = 0;
+    bool isInsutructionShowing = false;
+  } hints_;
+  bool IsHintIgnored(int number) const;
+  void ShowHintRow(int number);
+  void RepeatInstruction();
+  void CheckForBankToolInstruction();
+  Routine SendNormalInstruction(int i);
+
+  // money.cpp
+  struct Money {
+    bool isMoneyChangeEffectRuning = false;
+  } money_;
+  void SendMoneyMilestone();
+  Routine moneyChangeEffect(int lastAmt, int NewAmt);
+  Routine addCreditsAfterAnimation(int amount);
+
+  // videos.cpp
+
+  // analytics.cpp
+  struct Reports {
+    bool isSendPoliceEvent = true;
+  } reports_;
+
+  // logistics.cpp
+
+  // places.cpp
+
+  // car.cpp
+
+  // map.cpp
+
+  // tools.cpp
+
+  // police.cpp
+};
+
+/// The running city's hub. Throws in a scene without one.
+inline LevelManager& Level() {
+  return *LevelManager::Instance();
+}
+
+}  // namespace morvane

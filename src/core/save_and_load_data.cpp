@@ -1,0 +1,141 @@
+#include "core/save_and_load_data.h"
+
+#include <algorithm>
+
+#include "core/file_manager.h"
+#include "core/level_manager.h"
+#include "core/referance_manager.h"
+#include "core/slot_index.h"
+#include "loot/steal_manager.h"
+#include "loot/timer.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+
+namespace morvane {
+namespace {
+
+enum SlotIcon { kThiefIcon, kSportsCarIcon, kTruckIcon, kStunGunIcon, kHouseIcon };
+
+/// Any number but the first two stands for the sports car.
+int CarNumberOf(int saved) {
+  return saved == kFirstCar || saved == kTruck ? saved : kSportsCar;
+}
+
+/// The state that the record and the registry both hold. `copy(saved, live)` is called for each.
+void PairSharedState(auto& record, auto copy) {
+  ReferanceManager& refs = Refs();
+  copy(record.deviceFrequency, refs.deviceFrequency);
+  copy(record.isSportsCarHack, refs.isCarHacked);
+  copy(record.isGreenCarUsed, refs.isGreenCarUsed);
+  copy(record.GreenCarUsedTime, refs.GreenCarUsedTime);
+  copy(record.isSportsCarUsed, refs.isSportsCarUsed);
+  copy(record.SportsCarUsedTime, refs.SportsCarUsedTime);
+  copy(record.HouseBaughtedTime, refs.HouseBaughtedTime);
+  copy(record.car_1_Blast, refs.car_1_Blast);
+  copy(record.car_2_Blast, refs.car_2_Blast);
+  copy(record.car_3_Blast, refs.car_3_Blast);
+  copy(record.familyStatus, refs.family);
+  copy(record.houseRestoreData, refs.houseRestoreData);
+}
+
+}  // namespace
+
+void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileName) {
+  dataPath = SlotFile(fileName);
+  GetPlayerPrefranceData(record);
+
+  // A file without these would be taken for no game at all, or for one of the earlier format.
+  Preferences& preferences = Preferences::Get();
+  preferences.Set("isGameSave", 1);
+  preferences.Set("version_1", 1);
+  preferences.Set("TotorialPlay", 0);
+  preferences.Set("File_Index", 0);
+  if (!preferences.Flush()) throw std::runtime_error("the preferences cannot be written");
+
+  ReplaceFile(dataPath, record.ToJson());
+  std::string status;
+  Owner().Get<FileManager>().UpdateFileData(status, GetIconNumberPeriority());
+}
+
+std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fileName) {
+  try {
+    dataPath = SlotFile(fileName);
+    if (!std::filesystem::exists(dataPath)) return std::nullopt;
+    SaveableItems1 record = SaveableItems1::FromJson(ReadFile(dataPath).value());
+    if (Preferences::Get().Int("MultiFiles_1") == 1) {
+      Setdata(record);
+    } else {
+      LoadPreviousGameData();
+    }
+    return record;
+  } catch (const std::exception& error) {
+    Log("{} cannot be used: {}", dataPath.string(), error.what());
+    // The next autosave would overwrite it.
+    CopyAside(dataPath);
+    return std::nullopt;
+  }
+}
+
+int SaveAndLoadData::GetIconNumberPeriority() const {
+  if (Level().IshouseBaught) return kHouseIcon;
+  if (Refs().isSportsCarUsed) return kSportsCarIcon;
+  return Refs().isGreenCarUsed ? kTruckIcon : kThiefIcon;
+}
+
+void SaveAndLoadData::GetPlayerPrefranceData(SaveableItems1& record) const {
+  PairSharedState(record, [](auto& saved, const auto& live) { saved = live; });
+  record.currentCar = Level().Currentcarnumber;
+  record.allSoldItemCatch = Preferences::Get().Int("AllSoldItemCatch");
+  record.carsSelectedLookIndex = Loot().savedData.carsSelectedLookIndex;
+
+  record.isBoxDecided = true;
+  record.isInstructionShown = true;
+  record.isTotorialViewed = true;
+  record.isSportsCarSave = true;
+  record.UiTotorial = true;
+}
+
+void SaveAndLoadData::Setdata(const SaveableItems1& record) {
+  ReferanceManager& refs = Refs();
+  PairSharedState(record, [](const auto& saved, auto& live) { live = saved; });
+  refs.deviceFrequency.resize(ReferanceManager::kKeySignalCount);
+  refs.houseRestoreData.resize(refs.housePoint.size());
+  for (HouseRestoreData& place : refs.houseRestoreData) place.TimersessionForRestore = 1;
+  Level().Currentcarnumber = CarNumberOf(record.currentCar);
+
+  Preferences& preferences = Preferences::Get();
+  preferences.Set("AllSoldItemCatch", record.allSoldItemCatch);
+  preferences.Set("SportsCarSave", record.isSportsCarSave);
+  preferences.Set("isBoxDecided", record.isBoxDecided);
+  preferences.Set("IsInstructionShown", record.isInstructionShown);
+  preferences.Set("isSportsCarHack", record.isSportsCarHack);
+  preferences.Set("isTotorialViewed", record.isTotorialViewed);
+  preferences.Set("UiTotorial", record.UiTotorial);
+}
+
+void SaveAndLoadData::LoadPreviousGameData() {
+  ReferanceManager& refs = Refs();
+  const Preferences& preferences = Preferences::Get();
+  const Timer& timer = Level().Owner().Get<Timer>();
+
+  for (std::size_t signal = 0; signal < refs.deviceFrequency.size(); ++signal) {
+    refs.deviceFrequency[signal] =
+        preferences.Int("deviceFrequencyCaptured" + std::to_string(signal)) == 1;
+  }
+  Level().Currentcarnumber = CarNumberOf(preferences.Int("CurrentCar"));
+  refs.isCarHacked = preferences.Int("isSportsCarHack") == 1;
+
+  for (std::size_t place = 0; place < refs.totalSoldItemsFromHouse.size(); ++place) {
+    const std::string house = "House_" + std::to_string(refs.houseIndexValue.at(place));
+    HouseRestoreData& data = refs.houseRestoreData.at(place);
+    data.Known = preferences.Int(house + "_Known");
+    data.Sold = refs.totalSoldItemsFromHouse[place] = preferences.Int(house + "_Sold");
+    data.Schedualed = refs.houseSchedulingInfo.at(place) = preferences.Int(house + "_Schedualed");
+    data.ActKnown = refs.houseIsKnownActial.at(place) = preferences.Int(house + "_ActKnown");
+    data.restoreTime = timer.GetPreviousTimer(house + "_Timer");
+  }
+  refs.GreenCarUsedTime = refs.SportsCarUsedTime = refs.HouseBaughtedTime = timer.GetCurrentTime();
+}
+
+}  // namespace morvane

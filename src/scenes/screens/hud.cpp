@@ -1,0 +1,109 @@
+#include "scenes/screens/hud.h"
+
+#include "core/effects/relays.h"
+#include "platform/storage/data_file.h"
+#include "scenes/city/city.h"
+#include "scenes/screens/level_panels.h"
+#include "scenes/screens/map_screen.h"
+#include "scenes/screens/motion.h"
+
+namespace morvane {
+namespace {
+
+using namespace anchor;
+
+/// Wraps the banner round its text, and keeps it clear of the tool bar or of an open panel.
+class HintBanner : public Component {
+ public:
+  void OnAfterFrame() override {
+    constexpr Vec2 kPadding{104, 26};
+    constexpr float kAboveToolBar = 104;
+    constexpr float kBelowPanels = 10;
+    Owner().Get<UiRect>().size = Owner().Child(0).Get<UiText>().Extent() + kPadding;
+    Owner().SetLocalPosition({0, Level().isPaused ? kBelowPanels : kAboveToolBar, 0});
+  }
+};
+
+void AddStatus(const City& city, Object& parent) {
+  constexpr float kLeftEdge = 246;
+  ReferanceManager& refs = city.refs;
+  Object& status = AddRect(parent, "status");
+
+  UiImage& bar = AddBar(status, "xpBarFiller", At(kTopLeft, {kLeftEdge + 18, -27}, {186, 32}),
+                        style::kNavigate);
+  Object& track = *bar.Owner().Parent();
+  refs.xpBarFiller.push_back(bar);
+  refs.xpNumTxt.push_back(AddLabel(track, "", Fill({14, 0, 4, 0}), style::kCaption));
+  Object& star = AddPicture(track, "star", CenteredOn(kLeft, {-12, 2}, {58, 58})).Owner();
+  refs.levelNumTxt.push_back(AddLabel(star, "", Fill({8, 8, 8, 2}), style::Title(26)));
+
+  refs.creditsTxt.push_back(
+      AddMoneyPlate(status, "creditsTxt", At(kTopLeft, {kLeftEdge, -80}, {204, 46})));
+}
+
+void AddBagButton(const City& city) {
+  constexpr Plate kRing{.face = style::kActive.face, .radius = Plate::kRound};
+  Plate track = style::Tile({style::kWellColor}, Plate::kRound);
+  track.shadow = 4;
+  Object& bag = AddPlate(*city.refs.playerControles, "bag", At(kTopRight, {-16, -140}, {104, 104}), track).Owner();
+
+  UiImage& gauge = AddPlate(bag, "bagGauge", Fill(3), kRing);
+  gauge.fillMode = UiImage::FillMode::Clockwise;
+  gauge.fillAmount = 0;
+  Object& button =
+      AddButton(gauge.Owner(), "inventoryButton", Fill(11), {.icon = "backpack", .radius = Plate::kRound}).Owner();
+  button.Get<Button>().keys = {Key::I};
+  AddKeyCap(button, Key::I, kLeft, {-16, -24});
+  city.refs.inventoryButton = button;
+}
+
+void AddHintBanner(const City& city) {
+  for (const DataNode& names : DataNode::Load("hints.json")["sheets"].Items()) {
+    SpriteSheet& sheet = city.refs.TMSpriteAssets.emplace_back();
+    for (const DataNode& name : names.Items()) sheet.push_back(Picture::Named(name.As<std::string>()));
+  }
+  Object& banner = AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}), style::kCard).Owner();
+  AddLabel(banner, "", Centered({610, 92}, {20, 2}), style::kBody.Colored(style::kInk));
+  AddBadge(banner, "!");
+  AddPicture(banner, "bulb", CenteredOn(kLeft, {14, 4}, {62, 62}));
+  banner.Add<HintBanner>();
+  banner.Add<PopIn>();
+  banner.SetActive(false);
+  city.refs.InstructionPannel = banner;
+}
+
+}  // namespace
+
+void AddHud(City& city, const Minimap::Ground& mapGround) {
+  ReferanceManager& refs = city.refs;
+  Object& top = AddRect(city.hud, "minimapParent");
+  refs.minimapParent = top;
+  AddStatus(city, top);
+  refs.menuButtons = AddRect(top, "menuButtons");
+
+  const MapScreen screen = AddMapScreen(top, "mniMap", mapGround);
+  screen.map.target = refs.FPSplayer;
+  refs.mniMap = screen.map.Owner();
+  city.minimap = screen.map;
+
+  refs.pauseBtn = AddMenuButton(city, "pauseBtn", MenuSlot::Pause,
+                                {.icon = "pause",
+                                 .keys = {Key::Escape},
+                                 .onClick = Call(city.level, &LevelManager::PauseBtnClick)})
+                      .Owner();
+  AddMenuButton(city, "saveBtn", MenuSlot::Save,
+                {.icon = "floppy", .caption = "Save", .keys = {Key::K}, .onClick = SaveFrom(SaveButton::Hud)});
+
+  AddBagButton(city);
+  AddHintBanner(city);
+  refs.moneyTextAnimation2 = AddMoneyCount(city.alerts, "moneyTextAnimation2");
+}
+
+Button& AddMenuButton(const City& city, std::string name, MenuSlot slot, ButtonSpec spec) {
+  constexpr Vec2 kSize{72, 72};
+  const float fromRight = style::kMargin + static_cast<float>(slot) * (kSize.x + style::kGap);
+  return AddButton(*city.refs.menuButtons, std::move(name), At(kTopRight, {-fromRight, -style::kGap}, kSize),
+                   std::move(spec));
+}
+
+}  // namespace morvane

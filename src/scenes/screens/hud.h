@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/kits/minimap/minimap.h"
+#include "scenes/screens/kit.h"
+
+namespace morvane {
+
+struct City;
+
+/// The minimap, the money and the level, the menu buttons, the bag, the hint banner and the count
+/// of money that comes in.
+void AddHud(City& city, const Minimap::Ground& mapGround);
+
+/// The buttons along the top of the HUD, from the right.
+enum class MenuSlot { Pause, Save, Quests, Shop, Market };
+Button& AddMenuButton(const City& city, std::string name, MenuSlot slot, ButtonSpec spec);
+
+}  // namespace morvane

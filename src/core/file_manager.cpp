@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/home_screen.h"
+#include "core/level_manager.h"
 #include "core/money.h"
 #include "platform/log.h"
 #include "platform/scene/clock.h"
@@ -70,7 +71,7 @@ bool FileManager::SaveNewFile(std::string& status, int Money, int iconIndex,
 }
 
 bool FileManager::UpdateFileData(std::string& status, int icon) {
-  return SaveNewFile(status, Preferences::Get().Int("TotalPlayerMoney"), icon, CurrentSlot());
+  return SaveNewFile(status, Level().totalMoney, icon, CurrentSlot());
 }
 
 bool FileManager::DeleteFile(int index, std::string& status) {

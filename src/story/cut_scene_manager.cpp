@@ -1,14 +1,15 @@
 #include "story/cut_scene_manager.h"
 
 #include "core/level_manager.h"
-#include "SERVICES"
+#include "services/ads.h"
+#include "services/events.h"
 
 namespace morvane {
 
 void CutSceneManager::PlayFirstScene() {
   HideCutScene();
   Level().onSkipBtnClick();
-  SendAnalyticsEvent("CutsceneVideo_Ignored");
+  events::Send("CutsceneVideo_Ignored");
 }
 
 void CutSceneManager::ShiftFirstScene() {
@@ -16,7 +17,7 @@ void CutSceneManager::ShiftFirstScene() {
 }
 
 void CutSceneManager::HideCutScene() {
-  ADS_HIDE_BANNER;
+  ads::HideBanner();
 }
 
 }  // namespace morvane

@@ -61,7 +61,8 @@ void RunBtnManager::OnDisable() {
 }
 
 void setFontSizeOfAnimationText::OnStart() {
-  constexpr float kSize = 115;
+  // 115 on the 1920-wide screen that it was chosen for.
+  constexpr float kSize = 115 * 1280 / 1920.0f;
   Owner().Get<UiText>().style.size = kSize;
 }
 

@@ -4,7 +4,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "platform/storage/data_file.h"
-#include "SERVICES"
+#include "services/events.h"
 
 namespace morvane {
 namespace {
@@ -43,7 +43,7 @@ void LevelManager::SendEvent(int s) {
 
   const NumberedEvent& event = found->second;
   if (!event.location.empty()) {
-    LOCATION_VISITED;
+    events::LocationVisited(event.location);
   }
   LogEvent(isTotorialAisRuuning ? event.nameInTutorial : event.name);
 }
@@ -51,7 +51,7 @@ void LevelManager::SendEvent(int s) {
 void LevelManager::LogEvent(std::string_view eventName) {
   while (eventName.starts_with(' ')) eventName.remove_prefix(1);
   while (eventName.ends_with(' ')) eventName.remove_suffix(1);
-  SendAnalyticsEvent(eventName);
+  events::Send(eventName);
 }
 
 void LevelManager::SendEventByHouseIndex(int index) {
@@ -63,7 +63,7 @@ void LevelManager::SendEventByHouseIndex(int index) {
 }
 
 void LevelManager::SaveEventHandle(int a) {
-  if (a >= 1 && a <= std::ssize(kSaveEvents)) SEND_FLAG_EVENT(kSaveEvents[a - 1]);
+  if (a >= 1 && a <= std::ssize(kSaveEvents)) events::SendTrue(kSaveEvents[a - 1]);
 }
 
 void LevelManager::OnCart_GameScreen() {

@@ -8,7 +8,9 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
-#include "SERVICES"
+#include "services/ads.h"
+#include "services/events.h"
+#include "core/scene_loading.h"
 
 namespace morvane {
 namespace {
@@ -27,7 +29,8 @@ void ShowOnFootControls(bool shown) {
 
 void LevelManager::PauseBtnClick() {
   PlayClick();
-  ADS_SHOW_BOTH;
+  ads::ShowBanner();
+  ads::ShowRectangle();
   CallTogglePause(true);
   Refs().pausePanel->SetActive(true);
   Refs().minimapParent->SetActive(false);
@@ -36,8 +39,8 @@ void LevelManager::PauseBtnClick() {
 
 void LevelManager::ResumeBtnClick() {
   PlayClick();
-  ADS_HIDE_BANNER;
-  ADS_HIDE_MREC;
+  ads::HideBanner();
+  ads::HideRectangle();
   CallTogglePause(false);
   Clock::Get().SetScale(1);
   ShowOnFootControls(!isPlayerInCar);
@@ -48,7 +51,7 @@ void LevelManager::ResumeBtnClick() {
 void LevelManager::InventoryBackBtnClick() {
   const ReferanceManager& refs = Refs();
   PlayClick();
-  ADS_HIDE_BANNER;
+  ads::HideBanner();
   CallTogglePause(false);
   refs.inventoryPanel->SetActive(false);
   refs.minimapParent->SetActive(true);
@@ -73,7 +76,8 @@ void LevelManager::HideForGameOver() {
 Routine LevelManager::EndGame() {
   co_await NextFrame();
   co_await Seconds(kGameOverBeat);
-  ADS_SHOW_BOTH;
+  ads::ShowBanner();
+  ads::ShowRectangle();
   isPlayerAlive = false;
   HideForGameOver();
   Refs().gameOverPannel->SetActive(true);
@@ -86,7 +90,7 @@ Routine LevelManager::EndGame() {
   if (!isDeathCauseByBank && !isBankCrime) co_return;
   isPlayerInCar = false;
   Preferences::Get().Set(CurrentSlot() + "lastDeathByBank", 1);
-  if (isBankCrime) SendAnalyticsEvent("GP_Player_Killed_by_Bank_Police");
+  if (isBankCrime) events::Send("GP_Player_Killed_by_Bank_Police");
 }
 
 bool LevelManager::HasUnsavedProgress() const {
@@ -138,7 +142,7 @@ void LevelManager::NewGameButnClickKidDiePanel() {
 void LevelManager::loadLevel(int lvl) {
   const ReferanceManager& refs = Refs();
   Clock::Get().SetScale(1);
-  ADS_SHOW_BANNER;
+  ads::ShowBanner();
   refs.loadingPanel->SetActive(true);
   refs.playerControles->SetActive(false);
   refs.minimapParent->SetActive(false);

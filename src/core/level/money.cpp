@@ -12,7 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "SERVICES"
+#include "services/events.h"
 
 namespace morvane {
 namespace {
@@ -70,7 +70,7 @@ void LevelManager::AddCash(int amount) {
   UpdateMoney();
   isMoneyChange = true;
   Preferences::Get().Set("UnSaved_Data", 1);
-  PROGRESS_REACHED;
+  events::ProgressReached();
 }
 
 void LevelManager::UpdateMoney() {
@@ -85,7 +85,7 @@ void LevelManager::SendMoneyMilestone() {
   Preferences& preferences = Preferences::Get();
   for (const Milestone& milestone : kMilestones) {
     if (totalMoney < milestone.money || preferences.Int(milestone.key) == 1) continue;
-    SendAnalyticsEvent(milestone.event);
+    events::Send(milestone.event);
     preferences.Set(milestone.key, 1);
     return;
   }

@@ -8,7 +8,9 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
-#include "SERVICES"
+#include "services/ads.h"
+#include "services/events.h"
+#include "services/firebase_manager.h"
 #include "story/cut_scene_manager.h"
 
 namespace morvane {
@@ -46,10 +48,11 @@ void ShowPlayerAndHud() {
 
 void LevelManager::OnEnable() {
   Refs().loadingPanel->SetActive(false);
-  ADS_HIDE_MREC;
+  ads::HideRectangle();
   CallLater("CheckForBankToolInstruction", kBankToolHintDelay,
             [this] { CheckForBankToolInstruction(); });
-  FETCH_GAME_SCENE_DATA;
+  const Handle<FirebaseManager> service = FirebaseManager::Instance();
+  if (service && service->firebaseInitialized) service->loadFetchGameSceneData();
 }
 
 void LevelManager::OnStart() {
@@ -58,8 +61,8 @@ void LevelManager::OnStart() {
   if (preferences.Int("isloadGame") != 1 && preferences.Int("isTotorialViewed") != 1) {
     StartNewGame();
   } else {
-    ADS_HIDE_BANNER;
-    SendAnalyticsEvent("ContinueGame_Started");
+    ads::HideBanner();
+    events::Send("ContinueGame_Started");
     LoadPreviousGame();
     Refs().cutSceceManager->ShiftFirstScene();
   }
@@ -75,7 +78,7 @@ void LevelManager::onSkipBtnClick() {
 }
 
 void LevelManager::OnVideoCutSceneEnd() {
-  SendAnalyticsEvent("CutsceneVideo_Stopped");
+  events::Send("CutsceneVideo_Stopped");
   MakeFpsVisibal();
   CallTogglePause(false);
 }
@@ -96,7 +99,7 @@ void LevelManager::MakeFpsVisibal() {
 void LevelManager::StartNewGame() {
   CollectHomeScreenMoney();
   Loot().savedData = {};
-  SendAnalyticsEvent("NewGame_Started");
+  events::Send("NewGame_Started");
   CallTogglePause(true);
   Refs().cutSceceManager->PlayFirstScene();
 }

@@ -47,8 +47,9 @@ void FillPerPlaceLists(const City& city) {
 
 }  // namespace
 
-City::City(const PlaceTable& placeTable)
+City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
     : places(placeTable),
+      roads(roadNetwork),
       hub(World::Get().Create("LevelManager")),
       level(hub.Add<LevelManager>()),
       refs(hub.Add<ReferanceManager>()),

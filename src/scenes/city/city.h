@@ -11,6 +11,7 @@ namespace morvane {
 
 class AudioSource;
 class Minimap;
+class RoadNetwork;
 
 /// Components that come alive together do so in this order; the rest have 0.
 namespace start_order {
@@ -26,12 +27,13 @@ inline constexpr int kAfterLoad = 20;
 /// The city while it is being wired: what the functions that each add one feature have in common.
 struct City {
   /// Creates the managers and the empty canvases.
-  explicit City(const PlaceTable& placeTable);
+  City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork);
 
   /// A source of one sound that is heard everywhere alike.
   AudioSource& AddSound(std::string name, std::string_view sound) const;
 
   const PlaceTable& places;
+  const RoadNetwork& roads;
   /// Always active. It carries the LevelManager and its companions.
   Object& hub;
   LevelManager& level;

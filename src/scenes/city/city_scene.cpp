@@ -1,17 +1,57 @@
 #include "scenes/city/city_scene.h"
 
+#include "core/layers.h"
+#include "platform/audio/audio_source.h"
+#include "scenes/city/city.h"
 #include "scenes/city/outdoors.h"
+#include "scenes/city/player.h"
+#include "scenes/city/traffic.h"
 #include "scenes/city/underpass.h"
+#include "scenes/screens/common_parts.h"
+#include "scenes/screens/hud.h"
+#include "scenes/screens/level_panels.h"
 
 namespace morvane {
+namespace {
 
-SceneBuilder LoadCityScene(LoadProgress& progress) {
-  const PlaceTable places = PlaceTable::Load();
-  const RoadNetwork roads = RoadNetwork::Load();
-  const auto outdoors = std::make_shared<const Outdoors>();
-  progress = 0.5f;
+/// What is read on a worker thread, while the loading bar fills.
+struct CityFiles {
+  PlaceTable places = PlaceTable::Load();
+  RoadNetwork roads = RoadNetwork::Load();
+  Outdoors outdoors;
+};
 
-  return [=] { outdoors->Build(Underpass(places, roads)); };
+void AddStreetLife(const City& city) {
+  AudioSource& ambience = city.AddSound("ambience", "street");
+  ambience.loop = true;
+  ambience.playOnEnable = true;
+  ambience.Owner().SetActive(false);
+  city.refs.environmentModels.push_back(ambience.Owner());
+
+  Object& traffic = CreateTraffic(city.roads);
+  traffic.SetActive(false);
+  city.refs.TraficCars.push_back(traffic);
+}
+
+// On each canvas, what is added later lies on top.
+void WireCity(const CityFiles& files) {
+  layers::SetUpContacts();
+  CreateAudioManager();
+  City city(files.places, files.roads);
+  files.outdoors.Build(Underpass(files.places, files.roads));
+  AddStreetLife(city);
+
+  AddPlayer(city);
+  AddPlayerCars(city);
+  AddHud(city);
+
+  AddLevelPanels(city);
+}
+
+}  // namespace
+
+SceneBuilder LoadCityScene(LoadProgress& /*progress*/) {
+  return [files = std::make_shared<const CityFiles>()] { WireCity(*files); };
 }
 
 }  // namespace morvane

@@ -19,7 +19,7 @@ void ReadOwnNumber(const DataNode& row, std::string_view key, std::optional<int>
 
 Place ReadPlace(const std::string& id, const DataNode& row, const std::vector<Place>& earlier) {
   row.AllowOnly({"name", "centre", "height", "faces", "lot", "paved", "map", "house", "place",
-                 "police", "entryEvent", "mapEvent", "devices", "items", "worth"});
+                 "police", "entryEvent", "mapEvent", "lootEvents", "devices", "items", "worth"});
   Place place{
       .id = id,
       .name = row["name"].As<std::string>(),
@@ -29,6 +29,7 @@ Place ReadPlace(const std::string& id, const DataNode& row, const std::vector<Pl
       .isLotPaved = row.Or("paved", false),
       .entryEvent = row.Or("entryEvent", 0),
       .mapEvent = row.Or("mapEvent", 0),
+      .lootEvents = row.Or<std::vector<int>>("lootEvents", {}),
       .devices = row.Or<std::vector<int>>("devices", {}),
       .itemCount = row.Or("items", 0),
       .worth = row.Or("worth", 0),

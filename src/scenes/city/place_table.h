@@ -27,6 +27,7 @@ struct Place {
   std::optional<int> policeNumber;
   int entryEvent = 0;
   int mapEvent = 0;
+  std::vector<int> lootEvents;
   std::vector<int> devices;
   int itemCount = 0;
   int worth = 0;

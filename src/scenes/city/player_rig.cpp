@@ -1,6 +1,7 @@
 #include "scenes/city/player_rig.h"
 
 #include "core/layers.h"
+#include "core/tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/first_person/head_motion.h"
@@ -96,7 +97,7 @@ void AddFootsteps(Walker& walker) {
 
 Object& CreateBody(const DataNode& start) {
   Object& body = World::Get().Create("FPSplayer");
-  body.SetTag("Player");
+  body.SetTag(tags::kPlayer);
   body.SetLayer(layers::kPlayer);
   body.SetPose(start["position"].As<Vec3>(), FromYaw(start["heading"].As<float>()));
   body.AddChild("dropPoint").SetLocalPosition(kDropPoint);

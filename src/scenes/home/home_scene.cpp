@@ -30,16 +30,6 @@ void AddReplayAlert(Object& canvas, HomeScreen& home) {
              .onClick = Call(home, &HomeScreen::StartReplayTutorialButtonClick)});
 }
 
-void AddMoneyCountUp(Object& canvas, HomeScreen& home) {
-  Object& plate =
-      AddPlate(canvas, "moneyTextAnimation2", Centered({440, 130}), style::kPanel).Owner();
-  plate.SetActive(false);
-  plate.Add<PopIn>();
-  AddPicture(plate, "coin", At(kLeft, {24, 3}, {92, 92}));
-  AddLabel(plate, "", Fill({130, 0, 24, 8}), style::Title(72).Colored(style::kGold));
-  home.moneyTextAnimation2 = plate;
-}
-
 /// Shows for a moment what the device has to say about a share or a link.
 void AddNotice(Object& canvas) {
   constexpr float kSeconds = 3;
@@ -68,7 +58,7 @@ void BuildHomeScene() {
   AddMainMenu(canvas, home, AddSlotPanel(panels, home));
   AddInformationPanel(panels, home);
   AddReplayAlert(panels, home);
-  AddMoneyCountUp(panels, home);
+  home.moneyTextAnimation2 = AddMoneyCount(panels, "moneyTextAnimation2");
   AddNotice(canvas);
 
   const LoadingPanel loading = AddLoadingPanel(panels);

@@ -1,5 +1,6 @@
 #include "scenes/screens/common_parts.h"
 
+#include "core/effects/relays.h"
 #include "platform/audio/audio_source.h"
 
 namespace morvane {
@@ -17,6 +18,18 @@ LoadingPanel AddLoadingPanel(Object& parent) {
   UiImage& bar = AddBar(root, "loadingBarFiller", At(kBottom, {0, 18}, {720, 32}), style::kActive);
   bar.fillAmount = 0;
   return {root, bar, AddLabel(root, "Loading", At(kBottom, {0, 54}, {720, 40}), style::Title(30))};
+}
+
+Object& AddMoneyCount(Object& parent, std::string name) {
+  using anchor::kLeft;
+  const TextStyle gold = style::Title(72).Colored(style::kGold);
+  Object& plate = AddPlate(parent, std::move(name), Centered({460, 130}, {0, 130}), style::kPanel).Owner();
+  AddLabel(plate, "+", At(kLeft, {120, 4}, {50, 90}), gold);
+  AddLabel(plate, "", Fill({170, 0, 24, 8}), gold).Owner().Add<setFontSizeOfAnimationText>();
+  AddPicture(plate, "coin", At(kLeft, {24, 3}, {92, 92}));
+  plate.Add<PopIn>();
+  plate.SetActive(false);
+  return plate;
 }
 
 AudioManager& CreateAudioManager() {

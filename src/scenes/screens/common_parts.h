@@ -17,6 +17,9 @@ struct LoadingPanel {
 /// Covers the screen with the title over the night city.
 LoadingPanel AddLoadingPanel(Object& parent);
 
+/// Shows money being counted up. It starts hidden. Children: the sign, the amount.
+Object& AddMoneyCount(Object& parent, std::string name);
+
 /// A new root object with the interface sounds.
 AudioManager& CreateAudioManager();
 

@@ -1,8 +1,9 @@
 #include "scenes/screens/hud.h"
 
-#include "core/effects/relays.h"
 #include "platform/storage/data_file.h"
 #include "scenes/city/city.h"
+#include "scenes/city/city_map.h"
+#include "scenes/screens/common_parts.h"
 #include "scenes/screens/level_panels.h"
 #include "scenes/screens/map_screen.h"
 #include "scenes/screens/motion.h"
@@ -74,14 +75,14 @@ void AddHintBanner(const City& city) {
 
 }  // namespace
 
-void AddHud(City& city, const Minimap::Ground& mapGround) {
+void AddHud(City& city) {
   ReferanceManager& refs = city.refs;
   Object& top = AddRect(city.hud, "minimapParent");
   refs.minimapParent = top;
   AddStatus(city, top);
   refs.menuButtons = AddRect(top, "menuButtons");
 
-  const MapScreen screen = AddMapScreen(top, "mniMap", mapGround);
+  const MapScreen screen = AddMapScreen(top, "mniMap", {.picture = Picture::FromAsset(std::string(kCityMapAsset)), .area = {kCityMapArea.min, kCityMapArea.max}, .surround = kCityMapBackground});
   screen.map.target = refs.FPSplayer;
   refs.mniMap = screen.map.Owner();
   city.minimap = screen.map;

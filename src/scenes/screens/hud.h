@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/kits/minimap/minimap.h"
 #include "scenes/screens/kit.h"
 
 namespace morvane {
@@ -9,7 +8,7 @@ struct City;
 
 /// The minimap, the money and the level, the menu buttons, the bag, the hint banner and the count
 /// of money that comes in.
-void AddHud(City& city, const Minimap::Ground& mapGround);
+void AddHud(City& city);
 
 /// The buttons along the top of the HUD, from the right.
 enum class MenuSlot { Pause, Save, Quests, Shop, Market };

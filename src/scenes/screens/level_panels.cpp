@@ -5,6 +5,7 @@
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
+#include "scenes/screens/common_parts.h"
 #include "scenes/screens/motion.h"
 #include "scenes/screens/prompt.h"
 
@@ -161,7 +162,9 @@ void AddLevelPanels(const City& city) {
   AddSavePrompts(city);
   AddShortOfMoneyPanel(city);
   AddSaveNotices(city);
-  LOADING_PANEL;
+  const LoadingPanel loading = AddLoadingPanel(city.alerts);
+  city.refs.loadingPanel = loading.root;
+  city.refs.loadingBarFiller = loading.bar;
 }
 
 Action SaveFrom(SaveButton button) {

@@ -1,5 +1,6 @@
 #include "scenes/screens/player_controls.h"
 
+#include "core/effects/relays.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/use_ray.h"
@@ -84,8 +85,7 @@ OnFootControls AddOnFootControls(Object& parent, const PlayerRig& rig) {
       .fireGroup = fireGroup,
       .crosshair = crosshair};
   controls.run.takesHeldKeys = true;
-  controls.run.pressed.Add(rig.walker, [&walker = rig.walker] { walker.isRunning = true; });
-  controls.run.released.Add(rig.walker, [&walker = rig.walker] { walker.isRunning = false; });
+  controls.run.Owner().Add<RunBtnManager>(rig.body);
   controls.fire.pressed.Add(Call(rig.weapons, &WeaponHolder::Fire));
   root.Add<ControlLink>(controls, rig);
   return controls;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+/// The tags that the rules test. "Usable" belongs to the first-person kit.
+namespace morvane::tags {
+
+/// The player on foot, and the car that he is driving.
+inline constexpr std::string_view kPlayer = "Player";
+
+}  // namespace morvane::tags

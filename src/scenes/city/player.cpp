@@ -1,0 +1,28 @@
+#include "scenes/city/player.h"
+
+#include "platform/kits/first_person/first_person_player.h"
+#include "platform/kits/first_person/weapons.h"
+#include "platform/render/camera.h"
+#include "scenes/city/city.h"
+#include "scenes/screens/player_controls.h"
+
+namespace morvane {
+
+void AddPlayer(const City& city) {
+  const PlayerRig rig = CreatePlayer();
+  ReferanceManager& refs = city.refs;
+  refs.FPSplayer = rig.body;
+  refs.playerCharactorModel = rig.body;
+  refs.playerCamera = rig.camera;
+  refs.WeaponCamera = rig.weaponCamera;
+  refs.playerArms = rig.weapons.Owner();
+  rig.player.died.Add(Call(city.level, &LevelManager::ShowGameOverPannel));
+
+  const OnFootControls controls = AddOnFootControls(city.hud, rig);
+  refs.playerControles = controls.root;
+  refs.crossHair = controls.crosshair.Owner();
+  refs.PickUpBtn = controls.use.Owner();
+  refs.fIREbTN = controls.fire.Owner();
+}
+
+}  // namespace morvane

@@ -20,14 +20,19 @@ Object& ParkBefore(const Place& place, std::string name, std::string_view model)
 void AddPlayerCars(const City& city) {
   ReferanceManager& refs = city.refs;
   refs.newCarok = CreateDrivableCar("newCarok", "saloon", kStartSpot, 90).root;
-  refs.offroadTruck = ParkBefore(city.places.Get("truckGarage"), "offroadTruck", "truck");
+  refs.offroadTruck = ParkBefore(city.places.Get("truck_garage"), "offroadTruck", "truck");
   refs.sportsCar = ParkBefore(city.places.Get("hotel"), "sportsCar", "sports");
   refs.cars = {refs.newCarok, refs.offroadTruck, refs.sportsCar};
   CreateCarCamera();
 
   refs.CarControles = AddRect(city.hud, "CarControles");
   refs.CarControles->SetActive(false);
-  AddCarArrows(*refs.CarControles);
+  const CarArrows arrows = AddCarArrows(*refs.CarControles);
+  for (const Handle<Object> car : refs.cars) {
+    car->Get<VehicleInput>().readArrows = [arrows] {
+      return ArrowState{arrows.gas.IsHeld(), arrows.brake.IsHeld(), arrows.left.IsHeld(), arrows.right.IsHeld()};
+    };
+  }
 }
 
 }  // namespace morvane

@@ -29,6 +29,7 @@ const Vocabulary& Vocabulary::Whole() {
   static const Vocabulary whole = [] {
     Vocabulary vocabulary;
     AddFlowWords(vocabulary);
+    AddLevelWords(vocabulary);
     AddTravelWords(vocabulary);
     AddUiWords(vocabulary);
     AddPictureWords(vocabulary);

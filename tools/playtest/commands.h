@@ -32,6 +32,7 @@ struct Vocabulary {
 
 // Each adds the words of one file.
 void AddFlowWords(Vocabulary& vocabulary);
+void AddLevelWords(Vocabulary& vocabulary);
 void AddTravelWords(Vocabulary& vocabulary);
 void AddUiWords(Vocabulary& vocabulary);
 void AddPictureWords(Vocabulary& vocabulary);

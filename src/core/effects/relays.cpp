@@ -23,10 +23,6 @@ void AnimationEvents::Send_Event(int i) {
   Event[i]();
 }
 
-void AnimationStates::OnStateEnter(Animator& animator) {
-  if (!std::exchange(isdone, true)) animator.appliesRootMotion = false;
-}
-
 destroypartile::destroypartile(Object& sparkle) : particle(sparkle) {}
 
 void destroypartile::PickUpItem() {

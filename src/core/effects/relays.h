@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/animation/animator.h"
 #include "platform/kits/first_person/usable.h"
 #include "platform/scene/event.h"
 #include "platform/ui/ui_image.h"
@@ -30,15 +29,6 @@ class AnimationEvents : public Component {
   std::vector<std::function<void()>> Event;
 
   void Send_Event(int i);
-};
-
-/// Switches root motion off the first time that its state is entered.
-class AnimationStates : public StateBehaviour {
- public:
-  void OnStateEnter(Animator& animator) override;
-
- private:
-  bool isdone = false;
 };
 
 /// Removes the sparkle that marks an object, once the object is used or put away.

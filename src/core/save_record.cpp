@@ -150,7 +150,8 @@ Json Write(T value) {
     return list;
   } else {
     Json object = Json::object();
-    Members(value, [&](const std::string& name, const auto& member) { object[name] = Write(member); });
+    Members(value,
+            [&](const std::string& name, const auto& member) { object[name] = Write(member); });
     return object;
   }
 }

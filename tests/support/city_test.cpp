@@ -10,7 +10,8 @@ namespace morvane {
 void CityTest::Play(std::string_view script) {
   const std::filesystem::path project = std::filesystem::canonical(AssetPath("data")).parent_path();
   std::ostringstream report;
-  if (!playtest::Play(session, playtest::ParseScript(script, project / "tests/journeys/test"), report)) {
+  if (!playtest::Play(session, playtest::ParseScript(script, project / "tests/journeys/test"),
+                      report)) {
     throw std::runtime_error(report.str());
   }
 }

@@ -31,7 +31,8 @@ void destroypartile::PickUpItem() {
 }
 
 void Changeimage::OnCreate() {
-  Owner().Get<Button>().clicked.Add(*this, [this] { Level().CallChangeImage(Owner().SiblingIndex()); });
+  Owner().Get<Button>().clicked.Add(*this,
+                                    [this] { Level().CallChangeImage(Owner().SiblingIndex()); });
 }
 
 void Changeimage::OnEnable() {

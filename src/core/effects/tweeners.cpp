@@ -8,7 +8,8 @@
 namespace morvane {
 
 void PlayButtonTween::OnStart() {
-  ScaleTo(Owner(), {.x = 1.06f, .y = 1.06f, .time = 0.5f, .ease = Ease::Linear, .loop = Loop::PingPong});
+  ScaleTo(Owner(),
+          {.x = 1.06f, .y = 1.06f, .time = 0.5f, .ease = Ease::Linear, .loop = Loop::PingPong});
 }
 
 void rotate_wheel::OnStart() {
@@ -22,12 +23,15 @@ void rotate_wheel::stop() {
 }
 
 void elfEffect::OnStart() {
-  MoveTo(Owner(), {.x = 300, .time = 2.5f, .ease = Ease::Linear, .loop = Loop::Restart, .isLocal = true});
+  MoveTo(Owner(),
+         {.x = 300, .time = 2.5f, .ease = Ease::Linear, .loop = Loop::Restart, .isLocal = true});
 }
 
 void ItweenScaleObj::OnEnable() {
   restScale_ = Owner().LocalScale();
-  ScaleTo(Owner(), {.to = Vec3(1.2f), .time = 1, .delay = 0.1f, .ease = Ease::Linear, .loop = Loop::PingPong});
+  ScaleTo(
+      Owner(),
+      {.to = Vec3(1.2f), .time = 1, .delay = 0.1f, .ease = Ease::Linear, .loop = Loop::PingPong});
 }
 
 void ItweenScaleObj::OnDisable() {
@@ -43,8 +47,11 @@ void RewardChesteffect::OnEnable() {
   currentRotation = chest.LocalRotation();
   chest.SetLocalRotation(currentRotation * AngleAxis(kTilt, kForward));
   RotateTo(chest, {.z = -kTilt, .speed = 45, .ease = Ease::Linear, .loop = Loop::PingPong});
-  ScaleTo(chest, {.x = currectScale.x + kSwell, .y = currectScale.y + kSwell, .time = 0.7f,
-                  .ease = Ease::OutElastic, .loop = Loop::PingPong});
+  ScaleTo(chest, {.x = currectScale.x + kSwell,
+                  .y = currectScale.y + kSwell,
+                  .time = 0.7f,
+                  .ease = Ease::OutElastic,
+                  .loop = Loop::PingPong});
 }
 
 void RewardChesteffect::OnDisable() {
@@ -60,7 +67,8 @@ void moveTween::OnCreate() {
 void moveTween::moveObject() {
   constexpr std::string_view kAxes[] = {"x", "y", "z", "xy", "xz", "yz", "xyz"};
   const auto along = [&](char axis) -> std::optional<float> {
-    if (kAxes[static_cast<int>(direction)].find(axis) == std::string_view::npos) return std::nullopt;
+    if (kAxes[static_cast<int>(direction)].find(axis) == std::string_view::npos)
+      return std::nullopt;
     return pos[axis - 'x'];
   };
   MoveTo(Owner(), {.x = along('x'),

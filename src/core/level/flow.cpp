@@ -1,6 +1,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/scene_index.h"
+#include "core/scene_loading.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
 #include "platform/scene/clock.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/ui_rect.h"
 #include "services/ads.h"
 #include "services/events.h"
-#include "core/scene_loading.h"
 
 namespace morvane {
 namespace {

@@ -41,20 +41,30 @@ bool Holds(HintCondition condition) {
   constexpr int kEnoughForTools = 5000;
   const LevelManager& level = Level();
   switch (condition) {
-    case HintCondition::Always: return true;
+    case HintCondition::Always:
+      return true;
     case HintCondition::BagNearlyFull:
       return Refs().inventoryButton->Parent()->Get<UiImage>().fillAmount >= kNearlyFull;
-    case HintCondition::ShortOfMoney: return level.totalMoney < kEnoughForTools;
-    case HintCondition::NearPawnShop: return level.isPlayerNearPawnShop;
-    case HintCondition::HouseBought: return level.IshouseBaught;
-    case HintCondition::RobbingBank: return level.isBankRobberyStart;
-    case HintCondition::PlaceEmpty: return level.houseRemaningItems < 1;
-    case HintCondition::HasBankTools: return MissingBankTools().empty();
-    case HintCondition::HasCrowbar: return false;
+    case HintCondition::ShortOfMoney:
+      return level.totalMoney < kEnoughForTools;
+    case HintCondition::NearPawnShop:
+      return level.isPlayerNearPawnShop;
+    case HintCondition::HouseBought:
+      return level.IshouseBaught;
+    case HintCondition::RobbingBank:
+      return level.isBankRobberyStart;
+    case HintCondition::PlaceEmpty:
+      return level.houseRemaningItems < 1;
+    case HintCondition::HasBankTools:
+      return MissingBankTools().empty();
+    case HintCondition::HasCrowbar:
+      return false;
 
-    case HintCondition::TrunkEmpty: return false;
+    case HintCondition::TrunkEmpty:
+      return false;
 
-    case HintCondition::LateInFirstHeist: return false;
+    case HintCondition::LateInFirstHeist:
+      return false;
   }
   return false;
 }
@@ -127,7 +137,8 @@ void LevelManager::RepeatInstruction() {
 }
 
 void LevelManager::CheckForBankToolInstruction() {
-  if (Preferences::Get().Int(CurrentSlot() + "isDeathByBank") == 1) ShowInstruction(kMissingToolsHint);
+  if (Preferences::Get().Int(CurrentSlot() + "isDeathByBank") == 1)
+    ShowInstruction(kMissingToolsHint);
 }
 
 Routine LevelManager::SendNormalInstruction(int i) {

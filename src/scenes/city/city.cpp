@@ -20,7 +20,8 @@ void LoadLevels(LevelManager& level) {
   level._levelsReward = {0};
   for (const DataNode& row : DataNode::Load("levels.json").Items()) {
     const int experience = row["experience"].As<int>();
-    if (experience <= level._levelsRP.back()) row.Fail("needs more experience than the level before");
+    if (experience <= level._levelsRP.back())
+      row.Fail("needs more experience than the level before");
     level._levelsRP.push_back(experience);
     level._levelsReward.push_back(row["reward"].As<int>());
   }

@@ -30,7 +30,8 @@ void AddPlayerCars(const City& city) {
   const CarArrows arrows = AddCarArrows(*refs.CarControles);
   for (const Handle<Object> car : refs.cars) {
     car->Get<VehicleInput>().readArrows = [arrows] {
-      return ArrowState{arrows.gas.IsHeld(), arrows.brake.IsHeld(), arrows.left.IsHeld(), arrows.right.IsHeld()};
+      return ArrowState{arrows.gas.IsHeld(), arrows.brake.IsHeld(), arrows.left.IsHeld(),
+                        arrows.right.IsHeld()};
     };
   }
 }

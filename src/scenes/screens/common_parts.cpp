@@ -23,7 +23,8 @@ LoadingPanel AddLoadingPanel(Object& parent) {
 Object& AddMoneyCount(Object& parent, std::string name) {
   using anchor::kLeft;
   const TextStyle gold = style::Title(72).Colored(style::kGold);
-  Object& plate = AddPlate(parent, std::move(name), Centered({460, 130}, {0, 130}), style::kPanel).Owner();
+  Object& plate =
+      AddPlate(parent, std::move(name), Centered({460, 130}, {0, 130}), style::kPanel).Owner();
   AddLabel(plate, "+", At(kLeft, {120, 4}, {50, 90}), gold);
   AddLabel(plate, "", Fill({170, 0, 24, 8}), gold).Owner().Add<setFontSizeOfAnimationText>();
   AddPicture(plate, "coin", At(kLeft, {24, 3}, {92, 92}));

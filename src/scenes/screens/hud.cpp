@@ -46,13 +46,16 @@ void AddBagButton(const City& city) {
   constexpr Plate kRing{.face = style::kActive.face, .radius = Plate::kRound};
   Plate track = style::Tile({style::kWellColor}, Plate::kRound);
   track.shadow = 4;
-  Object& bag = AddPlate(*city.refs.playerControles, "bag", At(kTopRight, {-16, -140}, {104, 104}), track).Owner();
+  Object& bag =
+      AddPlate(*city.refs.playerControles, "bag", At(kTopRight, {-16, -140}, {104, 104}), track)
+          .Owner();
 
   UiImage& gauge = AddPlate(bag, "bagGauge", Fill(3), kRing);
   gauge.fillMode = UiImage::FillMode::Clockwise;
   gauge.fillAmount = 0;
-  Object& button =
-      AddButton(gauge.Owner(), "inventoryButton", Fill(11), {.icon = "backpack", .radius = Plate::kRound}).Owner();
+  Object& button = AddButton(gauge.Owner(), "inventoryButton", Fill(11),
+                             {.icon = "backpack", .radius = Plate::kRound})
+                       .Owner();
   button.Get<Button>().keys = {Key::I};
   AddKeyCap(button, Key::I, kLeft, {-16, -24});
   city.refs.inventoryButton = button;
@@ -61,9 +64,11 @@ void AddBagButton(const City& city) {
 void AddHintBanner(const City& city) {
   for (const DataNode& names : DataNode::Load("hints.json")["sheets"].Items()) {
     SpriteSheet& sheet = city.refs.TMSpriteAssets.emplace_back();
-    for (const DataNode& name : names.Items()) sheet.push_back(Picture::Named(name.As<std::string>()));
+    for (const DataNode& name : names.Items())
+      sheet.push_back(Picture::Named(name.As<std::string>()));
   }
-  Object& banner = AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}), style::kCard).Owner();
+  Object& banner =
+      AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}), style::kCard).Owner();
   AddLabel(banner, "", Centered({610, 92}, {20, 2}), style::kBody.Colored(style::kInk));
   AddBadge(banner, "!");
   AddPicture(banner, "bulb", CenteredOn(kLeft, {14, 4}, {62, 62}));
@@ -93,7 +98,10 @@ void AddHud(City& city) {
                                  .onClick = Call(city.level, &LevelManager::PauseBtnClick)})
                       .Owner();
   AddMenuButton(city, "saveBtn", MenuSlot::Save,
-                {.icon = "floppy", .caption = "Save", .keys = {Key::K}, .onClick = SaveFrom(SaveButton::Hud)});
+                {.icon = "floppy",
+                 .caption = "Save",
+                 .keys = {Key::K},
+                 .onClick = SaveFrom(SaveButton::Hud)});
 
   AddBagButton(city);
   AddHintBanner(city);
@@ -103,8 +111,8 @@ void AddHud(City& city) {
 Button& AddMenuButton(const City& city, std::string name, MenuSlot slot, ButtonSpec spec) {
   constexpr Vec2 kSize{72, 72};
   const float fromRight = style::kMargin + static_cast<float>(slot) * (kSize.x + style::kGap);
-  return AddButton(*city.refs.menuButtons, std::move(name), At(kTopRight, {-fromRight, -style::kGap}, kSize),
-                   std::move(spec));
+  return AddButton(*city.refs.menuButtons, std::move(name),
+                   At(kTopRight, {-fromRight, -style::kGap}, kSize), std::move(spec));
 }
 
 }  // namespace morvane

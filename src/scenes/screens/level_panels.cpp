@@ -34,8 +34,12 @@ class Menu {
   }
 
   void AddWaysOut(LevelManager& level) {
-    Add("restartBtn", {.label = "Restart", .icon = "reset", .onClick = Call(level, &LevelManager::ReStartbtnClick)});
-    Add("homeBtn", {.label = "Home", .icon = "home", .role = style::kStop,
+    Add("restartBtn", {.label = "Restart",
+                       .icon = "reset",
+                       .onClick = Call(level, &LevelManager::ReStartbtnClick)});
+    Add("homeBtn", {.label = "Home",
+                    .icon = "home",
+                    .role = style::kStop,
                     .onClick = Call(level, &LevelManager::HomebtnClick)});
   }
 
@@ -46,9 +50,14 @@ class Menu {
 
 void AddPausePanel(const City& city) {
   Menu menu(city.panels, "pausePanel", "Paused", "thief", style::kNavigate);
-  menu.Add("resumeBtn", {.label = "Resume", .icon = "arrow_right", .role = style::kGo, .keys = {Key::Escape},
+  menu.Add("resumeBtn", {.label = "Resume",
+                         .icon = "arrow_right",
+                         .role = style::kGo,
+                         .keys = {Key::Escape},
                          .onClick = Call(city.level, &LevelManager::ResumeBtnClick)});
-  menu.Add("pauseSaveBtn", {.label = "Save", .icon = "floppy", .role = style::kNavigate,
+  menu.Add("pauseSaveBtn", {.label = "Save",
+                            .icon = "floppy",
+                            .role = style::kNavigate,
                             .onClick = SaveFrom(SaveButton::Pause)});
   menu.AddWaysOut(city.level);
   city.refs.pausePanel = menu.Root();
@@ -56,13 +65,18 @@ void AddPausePanel(const City& city) {
 
 void AddGameOverPanel(const City& city) {
   Menu menu(city.alerts, "gameOverPannel", "Game over", "handcuffs", style::kStop);
-  menu.Add("continueBtn", {.label = "Continue", .icon = "arrow_right", .role = style::kGo, .keys = {Key::Enter},
+  menu.Add("continueBtn", {.label = "Continue",
+                           .icon = "arrow_right",
+                           .role = style::kGo,
+                           .keys = {Key::Enter},
                            .onClick = Call(city.level, &LevelManager::ContinueGamebtnClick)});
   const auto offerSave = [] {
     Level().SaveEventHandle(static_cast<int>(SaveButton::GameOver));
     Refs().saveFinePannel->SetActive(true);
   };
-  menu.Add("keepLootBtn", {.label = "Keep loot", .icon = "floppy", .role = style::kNavigate, .onClick = offerSave});
+  menu.Add(
+      "keepLootBtn",
+      {.label = "Keep loot", .icon = "floppy", .role = style::kNavigate, .onClick = offerSave});
   menu.AddWaysOut(city.level);
   city.refs.gameOverPannel = menu.Root();
 }
@@ -75,8 +89,11 @@ void AddLevelUpPanel(const City& city) {
   prompt.Message().style = style::Title(56);
   prompt.Message().color = style::kGold;
   city.refs.levelCompleteRewardTxt = prompt.Message();
-  prompt.AddChoice("levelClaimBtn", {.label = "Claim", .role = style::kGo, .keys = {Key::Enter},
-                                     .onClick = Call(city.level, &LevelManager::LevelUpgradeNoThankClicked)});
+  prompt.AddChoice("levelClaimBtn",
+                   {.label = "Claim",
+                    .role = style::kGo,
+                    .keys = {Key::Enter},
+                    .onClick = Call(city.level, &LevelManager::LevelUpgradeNoThankClicked)});
   prompt.Root().Add<AudioSource>(LoadSound("fanfare")).playOnEnable = true;
   city.refs.levelUpgradePanel = prompt.Root();
 }
@@ -86,7 +103,8 @@ void AddWarnings(const City& city) {
   Prompt restart(city.alerts, "warningPanelForRestart", "Restart?", "warning",
                  "You will lose the loot and money that you have gained since your last save.");
   restart.AddWayBack("restartCancelBtn", "Stay");
-  restart.AddChoice("restartConfirmBtn", {.label = "Restart", .role = style::kStop,
+  restart.AddChoice("restartConfirmBtn", {.label = "Restart",
+                                          .role = style::kStop,
                                           .onClick = Call(level, &LevelManager::RestartNow)});
   city.refs.warningPanelForRestart = restart.Root();
 
@@ -98,8 +116,11 @@ void AddWarnings(const City& city) {
   Prompt home(city.alerts, "WarningPanel", "Leave?", "warning",
               "You have loot or money that is not saved yet.");
   home.AddWayBack("leaveCancelBtn", "Stay");
-  home.AddChoice("leaveBtn", {.label = "Leave", .role = style::kStop, .onClick = Call(level, &LevelManager::LoadHome1)});
-  home.AddChoice("saveAndLeaveBtn", {.label = "Save first", .role = style::kGo, .onClick = saveAndLeave});
+  home.AddChoice(
+      "leaveBtn",
+      {.label = "Leave", .role = style::kStop, .onClick = Call(level, &LevelManager::LoadHome1)});
+  home.AddChoice("saveAndLeaveBtn",
+                 {.label = "Save first", .role = style::kGo, .onClick = saveAndLeave});
   city.refs.WarningPanel = home.Root();
 }
 
@@ -108,13 +129,17 @@ void AddSavePrompts(const City& city) {
   Prompt fee(city.alerts, "saveFinePannel", "Keep your loot", "money_bag",
              "Save now, and carry on with all that you have.");
   AddCloseButton(fee.Dialog(), "fineNoBtn", Call(city.level, &LevelManager::FineNoBtnClick));
-  fee.AddChoice("fineYesBtn", {.label = "<sprite=0> 1,000", .role = style::kGo,
+  fee.AddChoice("fineYesBtn", {.label = "<sprite=0> 1,000",
+                               .role = style::kGo,
                                .onClick = Call(city.level, &LevelManager::FineYesBtnClick)});
   refs.saveFinePannel = fee.Root();
 
-  Prompt offer(city.alerts, "saveFromPawn", "Save?", "floppy", "Save your takings before you go on?");
+  Prompt offer(city.alerts, "saveFromPawn", "Save?", "floppy",
+               "Save your takings before you go on?");
   offer.AddWayBack("saveLaterBtn", "Later");
-  offer.AddChoice("saveNowBtn", {.label = "Save", .role = style::kGo, .keys = {Key::Enter},
+  offer.AddChoice("saveNowBtn", {.label = "Save",
+                                 .role = style::kGo,
+                                 .keys = {Key::Enter},
                                  .onClick = SaveFrom(SaveButton::Hud)});
   refs.saveFromPawn = offer.Root();
 
@@ -138,8 +163,11 @@ void AddSaveNotices(const City& city) {
     Level().ShowSavefromPawn();
   };
   Button& offer = AddButton(city.hud, "saveOnshop", At(kTop, {0, -150}, {280, 64}),
-                            {.label = "Save game?", .icon = "floppy", .role = style::kNavigate,
-                             .keys = {Key::Y}, .onClick = accept});
+                            {.label = "Save game?",
+                             .icon = "floppy",
+                             .role = style::kNavigate,
+                             .keys = {Key::Y},
+                             .onClick = accept});
   offer.Owner().Add<PopIn>();
   offer.Owner().SetActive(false);
   refs.saveOnshop = offer.Owner();

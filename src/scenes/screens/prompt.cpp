@@ -18,7 +18,9 @@ Prompt::Prompt(Object& parent, std::string name, std::string title, std::string_
   AddPicture(sheet_.body, picture, At(kTop, {0, -56}, {140, 140})).Owner().SetName("picture");
   TextStyle text = style::kBody;
   text.size = 26;
-  AddLabel(sheet_.body, std::move(message), AlongTop(200, 112, 40), text).Owner().SetName("message");
+  AddLabel(sheet_.body, std::move(message), AlongTop(200, 112, 40), text)
+      .Owner()
+      .SetName("message");
   AddRect(sheet_.body, "choices", AlongBottom(34, 76, 24));
 }
 
@@ -48,11 +50,13 @@ Button& Prompt::AddChoice(std::string name, ButtonSpec spec) const {
 }
 
 Button& Prompt::AddWayBack(std::string name, std::string label) const {
-  return AddChoice(std::move(name), {.label = std::move(label), .keys = {Key::Escape}, .onClick = Hide(Root())});
+  return AddChoice(std::move(name),
+                   {.label = std::move(label), .keys = {Key::Escape}, .onClick = Hide(Root())});
 }
 
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text) {
-  Object& toast = AddPlate(parent, std::move(name), At(kTop, {0, -76}, {260, 56}), style::kCard).Owner();
+  Object& toast =
+      AddPlate(parent, std::move(name), At(kTop, {0, -76}, {260, 56}), style::kCard).Owner();
   AddPicture(toast, icon, CenteredOn(kLeft, {34, 2}, {42, 42}));
   AddLabel(toast, std::move(text), Fill({62, 0, 14, 4}), style::CardTitle(28).Aligned(kCenter));
   toast.Add<PopIn>();

@@ -67,8 +67,9 @@ void AddHintBanner(const City& city) {
     for (const DataNode& name : names.Items())
       sheet.push_back(Picture::Named(name.As<std::string>()));
   }
-  Object& banner =
-      AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}), style::kCard).Owner();
+  Object& banner = AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}).PivotAt(kBottom),
+                            style::kCard)
+                       .Owner();
   AddLabel(banner, "", Centered({610, 92}, {20, 2}), style::kBody.Colored(style::kInk));
   AddBadge(banner, "!");
   AddPicture(banner, "bulb", CenteredOn(kLeft, {14, 4}, {62, 62}));

@@ -56,7 +56,8 @@ Button& Prompt::AddWayBack(std::string name, std::string label) const {
 
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text) {
   Object& toast =
-      AddPlate(parent, std::move(name), At(kTop, {0, -76}, {260, 56}), style::kCard).Owner();
+      AddPlate(parent, std::move(name), At(kTopRight, {-134, -140}, {230, 56}), style::kCard)
+          .Owner();
   AddPicture(toast, icon, CenteredOn(kLeft, {34, 2}, {42, 42}));
   AddLabel(toast, std::move(text), Fill({62, 0, 14, 4}), style::CardTitle(28).Aligned(kCenter));
   toast.Add<PopIn>();

@@ -27,7 +27,7 @@ class Prompt {
   Sheet sheet_;
 };
 
-/// A short notice near the top of the screen, which takes no touches. It starts hidden.
+/// A short notice below the menu buttons, which takes no touches. It starts hidden.
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text);
 
 }  // namespace morvane

@@ -88,7 +88,10 @@ void AddHud(City& city) {
   AddStatus(city, top);
   refs.menuButtons = AddRect(top, "menuButtons");
 
-  const MapScreen screen = AddMapScreen(top, "mniMap", {.picture = Picture::FromAsset(std::string(kCityMapAsset)), .area = {kCityMapArea.min, kCityMapArea.max}, .surround = kCityMapBackground});
+  const MapScreen screen = AddMapScreen(top, "mniMap",
+                                        {.picture = Picture::FromAsset(std::string(kCityMapAsset)),
+                                         .area = {kCityMapArea.min, kCityMapArea.max},
+                                         .surround = kCityMapBackground});
   screen.map.target = refs.FPSplayer;
   refs.mniMap = screen.map.Owner();
   city.minimap = screen.map;

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/storage/data_file.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/models/arms.h"
 #include "story/cut_scene_manager.h"
 
 namespace morvane {
@@ -57,7 +58,8 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
       hud(CreateCanvas("ui", kHud)),
       panels(CreateCanvas("panels", kPanels)),
       alerts(CreateCanvas("alerts", kAlerts)),
-      notices(CreateCanvas("notices", kNotices)) {
+      notices(CreateCanvas("notices", kNotices)),
+      armsKit(std::make_shared<ArmsKit>()) {
   level.SetStartOrder(start_order::kLevelManager);
   level.referanceManager = refs;
   level.empty = hub.AddChild("empty");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 namespace morvane {
 
+class ArmsKit;
 class AudioSource;
 class Minimap;
 class RoadNetwork;
@@ -49,6 +51,8 @@ struct City {
   Object& notices;
 
   Handle<Minimap> minimap;
+  /// Dresses all of the player's arms, which share their skin.
+  std::shared_ptr<ArmsKit> armsKit;
 };
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
+#include "scenes/city/city_navigation.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/player.h"
 #include "scenes/city/traffic.h"
@@ -19,6 +20,7 @@ struct CityFiles {
   PlaceTable places = PlaceTable::Load();
   RoadNetwork roads = RoadNetwork::Load();
   Outdoors outdoors;
+  CityNavigation navigation;
 };
 
 void AddStreetLife(const City& city) {
@@ -39,6 +41,7 @@ void WireCity(const CityFiles& files) {
   CreateAudioManager();
   City city(files.places, files.roads);
   files.outdoors.Build(Underpass(files.places, files.roads));
+  files.navigation.Build();
   AddStreetLife(city);
 
   AddPlayer(city);

@@ -9,13 +9,13 @@
 namespace morvane {
 
 void AddPlayer(const City& city) {
-  const PlayerRig rig = CreatePlayer();
+  const PlayerRig rig = CreatePlayer(*city.armsKit);
   ReferanceManager& refs = city.refs;
   refs.FPSplayer = rig.body;
   refs.playerCharactorModel = rig.body;
   refs.playerCamera = rig.camera;
   refs.WeaponCamera = rig.weaponCamera;
-  refs.playerArms = rig.weapons.Owner();
+  refs.playerArms = rig.arms;
   rig.player.died.Add(Call(city.level, &LevelManager::ShowGameOverPannel));
 
   const OnFootControls controls = AddOnFootControls(city.hud, rig);

@@ -14,6 +14,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_file.h"
+#include "scenes/models/arms.h"
 
 namespace morvane {
 namespace {
@@ -27,15 +28,24 @@ constexpr float kFieldOfView = 62;
 constexpr LayerMask kSolids = layers::kScenery.With({layers::kVehicle, layers::kTraffic});
 constexpr LayerMask kPeople{layers::kPeople, layers::kPedestrian};
 
+/// Tells the arms below its object how fast the player goes.
+class ArmsSway : public Component {
+ public:
+  void OnFrame() override {
+    const float speed = Owner().FindInParents<Walker>()->Speed();
+    for (Animator* arms : Owner().AllInChildren<Animator>()) arms->SetFloat("playerSpeed", speed);
+  }
+};
+
 SoundClip OptionalSound(const DataNode& entry, std::string_view key) {
   return entry.Has(key) ? LoadSound(entry[key].As<std::string>()) : nullptr;
 }
 
-void AddWeapon(Object& holder, const DataNode& weapons, const std::string& name) {
+Weapon& AddWeapon(Object& holder, const DataNode& weapons, const std::string& name) {
   const DataNode entry = weapons[name];
   entry.AllowOnly(
       {"number", "damage", "reach", "windUp", "repeat", "breaksGlass", "swingSound", "hitSound"});
-  holder.AddChild(name).Add<Weapon>(WeaponSettings{.number = entry["number"].As<int>(),
+  return holder.AddChild(name).Add<Weapon>(WeaponSettings{.number = entry["number"].As<int>(),
                                                    .damage = entry.Or("damage", 0),
                                                    .reach = entry.Or("reach", 0.0f),
                                                    .windUpSeconds = entry.Or("windUp", 0.0f),
@@ -45,14 +55,22 @@ void AddWeapon(Object& holder, const DataNode& weapons, const std::string& name)
                                                    .hitSound = OptionalSound(entry, "hitSound")});
 }
 
-WeaponHolder& AddWeapons(Object& parent, const DataNode& weapons) {
+void ShowBlows(Weapon& weapon, Animator& arms) {
+  weapon.swung.Add(arms, [&arms] {
+    if (arms.IsRunning()) arms.SetTrigger("Attack");
+  });
+}
+
+WeaponHolder& AddWeapons(Object& parent, const DataNode& weapons, ArmsKit& kit, Animator& bare) {
   Object& holder = parent.AddChild("playerWeapon");
-  AddWeapon(holder, weapons, "hands");
+  ShowBlows(AddWeapon(holder, weapons, "hands"), bare);
   Object& flashlight = holder.AddChild("flashlight");
+  kit.Dress(flashlight, "flashlight");
   flashlight.Add<SpotLight>();
   flashlight.SetActive(false);
-  for (const char* name : {"knife", "bankMap", "crowbar", "stunGun"}) {
-    AddWeapon(holder, weapons, name);
+  for (const char* name : {"knife", "map", "crowbar", "stunGun"}) {
+    Weapon& weapon = AddWeapon(holder, weapons, name);
+    ShowBlows(weapon, kit.Dress(weapon.Owner(), name));
   }
   holder.Add<AudioSource>();
   auto& component = holder.Add<WeaponHolder>();
@@ -73,11 +91,12 @@ Camera& AddEyes(Object& head) {
 Camera& AddWeaponCamera(Object& eyes) {
   Object& object = eyes.AddChild("WeaponCamera");
   object.SetLayer(layers::kGun);
+  object.Add<ArmsSway>();
   auto& camera = object.Add<Camera>();
   camera.depth = 1;
   camera.clear = CameraClear::Depth;
   camera.cullingMask = {layers::kGun};
-  camera.nearClip = 0.02f;
+  camera.nearClip = 0.05f;
   camera.farClip = 15;
   return camera;
 }
@@ -109,7 +128,7 @@ Object& CreateBody(const DataNode& start) {
 
 }  // namespace
 
-PlayerRig CreatePlayer() {
+PlayerRig CreatePlayer(ArmsKit& armsKit) {
   const DataNode data = DataNode::Load("player.json");
   Object& body = CreateBody(data["start"]);
   body.Add<AudioSource>();
@@ -129,6 +148,7 @@ PlayerRig CreatePlayer() {
   // The hull of a car is left out, so that he can reach its seats and its trunk.
   useRay.layers = kPeople.With({layers::kDefault, layers::kGround});
   Camera& weaponCamera = AddWeaponCamera(camera.Owner());
+  Animator& arms = armsKit.Dress(weaponCamera.Owner().AddChild("playerArms"), "bare");
 
   return {.body = body,
           .player = player,
@@ -136,8 +156,9 @@ PlayerRig CreatePlayer() {
           .look = head.Add<Look>(),
           .camera = camera,
           .weaponCamera = weaponCamera,
+          .arms = arms.Owner(),
           .useRay = useRay,
-          .weapons = AddWeapons(weaponCamera.Owner(), data["weapons"])};
+          .weapons = AddWeapons(weaponCamera.Owner(), data["weapons"], armsKit, arms)};
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 namespace morvane {
 
+class ArmsKit;
 class Camera;
 class FirstPersonPlayer;
 class Look;
@@ -18,7 +19,8 @@ class WeaponHolder;
 ///     head                tilts with the view
 ///       playerCamera      sees the world, hears it, and aims the use ray
 ///         WeaponCamera    draws what is below it over the world
-///           playerWeapon  children: hands, flashlight, knife, bankMap, crowbar, stunGun
+///           playerArms    his empty hands; all arms below the camera sway with his pace
+///           playerWeapon  children: hands (unseen), flashlight, knife, map, crowbar, stunGun
 struct PlayerRig {
   Object& body;
   FirstPersonPlayer& player;
@@ -26,11 +28,12 @@ struct PlayerRig {
   Look& look;
   Camera& camera;
   Camera& weaponCamera;
+  Object& arms;
   UseRay& useRay;
   WeaponHolder& weapons;
 };
 
 /// Stands him at the start that data/player.json gives.
-PlayerRig CreatePlayer();
+PlayerRig CreatePlayer(ArmsKit& armsKit);
 
 }  // namespace morvane

@@ -45,14 +45,15 @@ Weapon& AddWeapon(Object& holder, const DataNode& weapons, const std::string& na
   const DataNode entry = weapons[name];
   entry.AllowOnly(
       {"number", "damage", "reach", "windUp", "repeat", "breaksGlass", "swingSound", "hitSound"});
-  return holder.AddChild(name).Add<Weapon>(WeaponSettings{.number = entry["number"].As<int>(),
-                                                   .damage = entry.Or("damage", 0),
-                                                   .reach = entry.Or("reach", 0.0f),
-                                                   .windUpSeconds = entry.Or("windUp", 0.0f),
-                                                   .repeatSeconds = entry.Or("repeat", 0.0f),
-                                                   .breaksGlass = entry.Or("breaksGlass", false),
-                                                   .swingSound = OptionalSound(entry, "swingSound"),
-                                                   .hitSound = OptionalSound(entry, "hitSound")});
+  return holder.AddChild(name).Add<Weapon>(
+      WeaponSettings{.number = entry["number"].As<int>(),
+                     .damage = entry.Or("damage", 0),
+                     .reach = entry.Or("reach", 0.0f),
+                     .windUpSeconds = entry.Or("windUp", 0.0f),
+                     .repeatSeconds = entry.Or("repeat", 0.0f),
+                     .breaksGlass = entry.Or("breaksGlass", false),
+                     .swingSound = OptionalSound(entry, "swingSound"),
+                     .hitSound = OptionalSound(entry, "hitSound")});
 }
 
 void ShowBlows(Weapon& weapon, Animator& arms) {

@@ -14,7 +14,8 @@ constexpr float kSteepestGrade = 0.13f;
 constexpr float kNodeSpacing = 25;
 constexpr float kLoopSpacing = 15;
 constexpr int kCornerSteps = 4;
-constexpr float kLaneDistance = 2.2f;
+/// Leaves room for a car to pass between the two streams.
+constexpr float kLaneDistance = 3.1f;
 constexpr float kLaneCornerRadius = 6;
 constexpr float kWalkDistance = 8.6f;
 constexpr float kWalkCornerRadius = 1;

@@ -39,6 +39,17 @@ Object& AddGround(Object& parent, std::string_view name, const MeshForm& form,
   return ground;
 }
 
+/// A few to each object, because a collider searches its object's components for a body.
+void AddObstacles(Object& parent, const std::vector<BoxForm>& solids) {
+  constexpr size_t kGroupSize = 16;
+  for (size_t index = 0; index < solids.size(); ++index) {
+    if (index % kGroupSize == 0) parent.AddChild("Obstacle");
+    const BoxForm& solid = solids[index];
+    Object& group = *parent.Children().back();
+    group.Add<BoxCollider>(solid.size, solid.center, solid.rotation).ground = GroundMaterial::Hard;
+  }
+}
+
 /// Lights what drives in, and keeps the town overhead from being drawn.
 void AddUnderpassRoom(Object& parent, const Underpass& underpass) {
   constexpr float kSeenInFrom = 150;
@@ -77,11 +88,7 @@ Object& Outdoors::Build(const Underpass& underpass) const {
   AddGround(root, city_files::kPavements, pavements_, GroundMaterial::Hard);
   AddGround(root, city_files::kLawns, lawns_, GroundMaterial::Soft);
 
-  Object& obstacles = root.AddChild("Obstacles");
-  for (const BoxForm& solid : solids_) {
-    obstacles.Add<BoxCollider>(solid.size, solid.center, solid.rotation).ground =
-        GroundMaterial::Hard;
-  }
+  AddObstacles(root.AddChild("Obstacles"), solids_);
   AddScenery(root.AddChild("Scenery"));
   AddUnderpassRoom(root, underpass);
   return root;

@@ -10,7 +10,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kLotDepth = 26;
+constexpr float kLotDepth = 23;
 constexpr float kFrontGardenDepth = 6.5f;
 constexpr float kDriveWidth = 2.9f;
 /// Beyond the lot: where the drive crosses the grass verge.
@@ -221,7 +221,7 @@ Building DesignHouse(const DataNode& row, const Look& look) {
   return {.size = {house.lotWidth, kLotDepth},
           .build = build,
           .drive = mirror * (house.DriveX() + Vec2(-kDriveWidth, kDriveWidth) * 0.6f),
-          .treeSpots = {{-mirror * house.lotWidth / 4, 4.5f - kLotDepth}}};
+          .treeSpots = {{-mirror * house.lotWidth / 4, 2.2f - kLotDepth}}};
 }
 
 }  // namespace morvane

@@ -11,6 +11,7 @@ constexpr float kPixelsPerMetre = 2;
 /// Roads are drawn wider than they are, to read at a glance.
 constexpr float kRoadReach = 8.3f;
 constexpr float kBlockRadius = 6;
+constexpr float kLeastHouseDiagonal = 9;
 
 constexpr Color kRoad = Rgb(0xA9A6CF);
 constexpr Color kTunnel = Rgb(0x8C89B6);
@@ -112,7 +113,12 @@ void DrawMark(Canvas& canvas, const Layout& layout, const MapMark& mark) {
       canvas.Fill(area.Grown(1), kInfinity, kRim);
       return canvas.Fill(area, kInfinity, kWater);
     case MapMark::Kind::Building:
-      return canvas.FillRaised(area.Grown(-0.6f), 2, RoofColor(mark.color));
+      if (layout.UseAt(area.Center()) != LandUse::Houses) {
+        return canvas.FillRaised(area.Grown(-0.6f), 2, RoofColor(mark.color));
+      }
+      // A house is one bold block: its wing and its garage would only be specks.
+      if (glm::length(area.Size()) < kLeastHouseDiagonal) return;
+      return canvas.FillRaised(area.Grown(1.4f), 2.5f, RoofColor(mark.color));
     case MapMark::Kind::Tree:
       const Road& road = layout.roads.NearestRoad(mark.bounds.Center());
       const bool isClear = !road.Band(kLotDistance + 2).Contains(area.Center()) &&

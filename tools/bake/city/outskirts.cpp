@@ -58,6 +58,10 @@ void PlantWoods(CityPlan& plan, const Props& props) {
     if (outside > kWoodsDepth || plan.layout.UseAt(point) != LandUse::Woods) continue;
     if (!plan.random.Chance(outside < kDenseWoodsDepth ? 0.85f : 0.3f)) continue;
     if (!plan.IsFree(Area::Around(point, Vec2(kTrunkRoom)))) continue;
+    const Vec2 beside = point + kTrunkRoom * 0.7f;
+    if (outside == 0 && plan.random.Chance(0.4f) && plan.IsFree(Area::Around(beside, Vec2(3)))) {
+      Plant(plan, props.shrub, beside, 0.8f, 1.5f);
+    }
     if (plan.random.Chance(0.66f)) {
       Plant(plan, props.conifer, point, 1, 1.7f);
     } else {

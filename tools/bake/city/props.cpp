@@ -7,7 +7,7 @@
 namespace morvane {
 namespace {
 
-constexpr LodReach kTreeReach{.near = 30, .middle = 58};
+constexpr LodReach kTreeReach{.near = 34, .middle = 66};
 /// Small things are gone before they would dwindle into flickering specks.
 constexpr LodReach kSmallReach{.near = 26, .middle = 55, .far = 85};
 

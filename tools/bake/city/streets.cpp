@@ -229,7 +229,7 @@ void TileGround(CityPlan& plan) {
       ground.AddTile(scenery, tile, scenery.ByLod(isWild ? 3.2f : 2.3f, 5.4f, 11.0f));
     };
     plan.AddInPlace({.build = build,
-                     .reach = {.near = 24, .middle = 60},
+                     .reach = {.near = 26, .middle = 64, .far = kViewDistance},
                      .surroundings = SceneryModel::Surroundings::City,
                      .finest = isWithinReach ? Lod::Near : Lod::Far});
   }

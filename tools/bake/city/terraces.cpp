@@ -25,6 +25,7 @@ struct Terrace {
   Top top = Top::Cornice;
   /// Empty for flats all the way down.
   std::string shop;
+  Wares wares = Wares::Groceries;
   bool isCorner = false;
 
   float Height() const { return kShopFrontHeight + floors * kStoreyHeight + 0.5f; }
@@ -100,7 +101,7 @@ void AddStreetFace(SceneryBuilder& scenery, const Terrace& terrace, float width)
     AddFlatsEntrance(scenery, terrace, half);
   } else {
     const Color canvas = glm::min(look.accent * 1.35f, kWhite);
-    AddShopFront(scenery, width, {terrace.shop, look.accent, canvas});
+    AddShopFront(scenery, width, {terrace.shop, look.accent, canvas, terrace.wares});
   }
   for (int floor = 0; floor < terrace.floors; ++floor) AddUpperFloor(scenery, terrace, half, floor);
   AddCrown(scenery, terrace, half);
@@ -117,8 +118,16 @@ void AddStreetFace(SceneryBuilder& scenery, const Terrace& terrace, float width)
 void AddPlainFace(SceneryBuilder& scenery, const Terrace& terrace, float width) {
   const float half = width / 2;
   scenery.AddPanel({-half, 0}, {half, terrace.Height()}, 0, terrace.look.wall.Shaded(0.95f), 4.5f);
+  scenery.AddPanel({-half, 0}, {half, 0.7f}, 0.03f, palette::kPlinth.With(Occlusion::Receives));
+  AddStringCourse(scenery, -half, half, kShopFrontHeight - 0.2f);
+  AddStringCourse(scenery, -half, half, terrace.Height() - 0.15f);
+  if (scenery.IsNear()) {
+    const float pipeX = half - 0.7f;
+    scenery.AddTube({{{pipeX, 0, 0.1f}, 0.07f}, {{pipeX, terrace.Height() - 0.2f, 0.1f}, 0.07f}},
+                    palette::kIron, 4);
+  }
   for (int floor = -1; floor < terrace.floors; ++floor) {
-    for (const float x : BayMiddles(-half, half, 4.4f)) {
+    for (const float x : BayMiddles(-half + 0.5f, half - 0.5f, 3.3f)) {
       AddWindow(scenery, {x, floor < 0 ? 1.4f : SillOf(floor)},
                 {.size = kWindowSize, .isPlain = true});
     }
@@ -147,8 +156,19 @@ void AddTerrace(SceneryBuilder& scenery, const Terrace& terrace) {
   }
 }
 
+Wares ReadWares(const DataNode& node) {
+  return node.OneOf<Wares>({{"groceries", Wares::Groceries},
+                            {"bottles", Wares::Bottles},
+                            {"books", Wares::Books},
+                            {"bread", Wares::Bread},
+                            {"produce", Wares::Produce},
+                            {"flowers", Wares::Flowers},
+                            {"clothes", Wares::Clothes},
+                            {"toys", Wares::Toys}});
+}
+
 Building Design(const DataNode& row, const Look& look, bool isCorner) {
-  row.AllowOnly({"shop", "width", "floors", "top", "look"});
+  row.AllowOnly({"shop", "wares", "width", "floors", "top", "look"});
   const Terrace terrace{.look = look,
                         .size = {row["width"].As<float>(), kDepth},
                         .floors = row["floors"].As<int>(),
@@ -157,6 +177,7 @@ Building Design(const DataNode& row, const Look& look, bool isCorner) {
                                                       {"pediment", Top::Pediment},
                                                       {"tank", Top::Tank}}),
                         .shop = row.Or<std::string>("shop", ""),
+                        .wares = row.Has("shop") ? ReadWares(row["wares"]) : Wares::Groceries,
                         .isCorner = isCorner};
   return {terrace.size, [=](SceneryBuilder& scenery) { AddTerrace(scenery, terrace); }};
 }

@@ -41,14 +41,16 @@ std::vector<Vec3> LampPositions(const Underpass& underpass) {
 }
 
 Vec3 LightAt(const Underpass& underpass, const std::vector<Vec3>& lamps, Vec3 point, Vec3 normal) {
-  constexpr Vec3 kAmbient{0.13f, 0.14f, 0.17f};
+  constexpr Vec3 kAmbient{0.27f, 0.27f, 0.3f};
   constexpr Vec3 kLamp{11, 8.6f, 5.2f};
   constexpr Vec3 kDaylight{0.2f, 0.22f, 0.3f};
   Vec3 light = kAmbient + kDaylight * std::exp((underpass.tunnel.min.x - point.x) / 10);
   for (const Vec3& lamp : lamps) {
     const Vec3 toLamp = lamp - point;
     const float facing = std::max(glm::dot(normal, Direction(toLamp)), 0.0f);
-    light += kLamp * facing * facing / (glm::dot(toLamp, toLamp) + 6);
+    // The lamps are shaded, and shine downwards.
+    const float below = std::clamp(Direction(toLamp).y * 2, 0.0f, 1.0f);
+    light += kLamp * below * facing / (glm::dot(toLamp, toLamp) + 6);
   }
   return light;
 }
@@ -73,7 +75,7 @@ void AddCeiling(SceneryBuilder& scenery, const Underpass& underpass, const Area&
   const auto corner = [&](float x, float z, float lift = 0) {
     return Vec3(x, underpass.CeilingAt(x) + lift, z);
   };
-  const Surface soffit = kConcrete.Shaded(0.85f);
+  const Surface soffit = kConcrete.Shaded(0.78f).With(Occlusion::None);
   scenery.AddQuad(corner(bay.min.x, bay.min.y), corner(bay.max.x, bay.min.y),
                   corner(bay.max.x, bay.max.y), corner(bay.min.x, bay.max.y), soffit, 5);
   const Area lid{bay.min - Vec2(0, 1), bay.max + 1.0f};
@@ -81,7 +83,7 @@ void AddCeiling(SceneryBuilder& scenery, const Underpass& underpass, const Area&
                       corner(lid.max.x, lid.max.y, 0.3f), corner(lid.min.x, lid.max.y, 0.3f)},
                      kUp, soffit);
   scenery.AddBox(corner(bay.min.x, bay.min.y, 0.1f), corner(bay.min.x + 0.5f, bay.max.y, -0.35f),
-                 soffit, faces::kSides | faces::kBottom, 5);
+                 soffit.Shaded(0.8f), faces::kSides | faces::kBottom, 5);
   scenery.AddSolid(corner(bay.min.x, bay.min.y, 0.3f), corner(bay.max.x, bay.max.y));
 }
 

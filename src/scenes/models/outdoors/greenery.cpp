@@ -11,7 +11,7 @@ namespace {
 /// In radians. Things turned by this from one to the next never line up.
 constexpr float kGoldenAngle = 2.4f;
 constexpr Foliage kShrubLeaves{Rgb(0x2A6638), Rgb(0x82B244)};
-constexpr Foliage kHedgeLeaves{Rgb(0x3A7436), Rgb(0x78A842)};
+constexpr Foliage kHedgeLeaves{Rgb(0x3A7436), Rgb(0x6CA03E)};
 constexpr Foliage kNeedles{Rgb(0x24583E), Rgb(0x5C9650)};
 
 /// The `index`th of `count` directions spread evenly over a ball, from its top down.
@@ -208,7 +208,7 @@ void AddHedge(SceneryBuilder& scenery, Vec2 from, Vec2 to, float height) {
   // Across the hedge: (z, share of the height).
   constexpr std::array<Vec2, 6> kSection{
       {{-0.36f, 0}, {-0.42f, 0.75f}, {-0.26f, 1}, {0.26f, 1}, {0.42f, 0.75f}, {0.36f, 0}}};
-  constexpr Surface kLeaves{.color = Rgb(0x427A36), .detail = Detail::Foliage};
+  constexpr Surface kLeaves{.color = Rgb(0x4A8438), .detail = Detail::Foliage};
   const auto along = AlongLine(scenery, from, to);
   const float length = glm::distance(from, to);
   scenery.AddSolid({0, 0, -0.38f}, {length, height, 0.38f});
@@ -227,14 +227,14 @@ void AddHedge(SceneryBuilder& scenery, Vec2 from, Vec2 to, float height) {
   scenery.AddLoft(loft);
   if (!scenery.IsNear()) return;
 
-  for (const float x : BayMiddles(0, length, 0.075f / height)) {
+  for (const float x : BayMiddles(0, length, 0.045f / height)) {
     const float angle = glm::mix(-0.7f, kPi + 0.7f, ChanceAt(scenery, {x, 0, 0}));
     const Vec3 outwards(0, std::sin(angle), std::cos(angle));
     const Vec3 point(x, height * (0.55f + 0.44f * outwards.y),
                      std::clamp(outwards.z * 0.6f, -0.42f, 0.42f));
     const Color color = glm::mix(kHedgeLeaves.low, kHedgeLeaves.high, 0.4f + 0.5f * outwards.y);
     AddSpray(scenery, {.position = point, .normal = outwards, .surface = {color}, .openness = 0.9f},
-             0.16f);
+             0.18f);
   }
 }
 

@@ -51,9 +51,10 @@ class SceneryBuilder : public ShapeBuilder {
 
 /// The distances up to which each level of detail shows.
 struct LodReach {
-  float near = 28;
-  float middle = 60;
-  float far = kInfinity;
+  float near = 32;
+  float middle = 68;
+  /// Deep in the haze, so that things dissolve into view instead of being cut by the far plane.
+  float far = 142;
 };
 
 /// Exact unless the box lies askew to an uneven scale.

@@ -40,41 +40,31 @@ void AddAwningStripe(ShapeBuilder& shapes, float fromX, float toX, const Surface
                     kForward, canvas);
 }
 
-/// A carton, a bottle or a loaf.
-void AddWare(ShapeBuilder& shapes, Vec3 foot) {
-  constexpr std::array kColors{Rgb(0xE0503C), Rgb(0x3F9AD0), Rgb(0xF2C040),
-                               Rgb(0x58B070), Rgb(0xF0E6D0), Rgb(0xB070C0)};
-  const Surface wrapper{
-      .color = PickAt(shapes, foot, kColors), .glow = 0.25f, .occlusion = Occlusion::None};
-  const float height = 0.25f + 0.3f * ChanceAt(shapes, foot);
-  const float kind = ChanceAt(shapes, foot, 1);
-  if (!shapes.IsNear() || kind < 0.5f) {
-    shapes.AddBox(foot - Vec3(0.14f, 0, 0.12f), foot + Vec3(0.14f, height, 0.12f), wrapper,
-                  shapes.IsNear() ? kFront | kSides | kTop : kFront);
-  } else if (kind < 0.8f) {
-    shapes.AddLathe(foot, {{0.12f, 0}, {0.13f, height * 0.6f}, {0.03f, height * 1.1f}}, 5,
-                    {wrapper});
-  } else {
-    shapes.AddBall(foot + kUp * 0.13f, {0.19f, 0.15f, 0.14f}, wrapper, 5, 3);
-  }
+/// The back of a display, brightest under the lamps at its top.
+void AddLitBackdrop(ShapeBuilder& shapes, Vec2 low, Vec2 high, float z, const Surface& lining) {
+  const auto corner = [&](float x, float y) {
+    return Corner{{x, y, z}, kForward, lining.Shaded(y > low.y ? 1.35f : 0.7f)};
+  };
+  shapes.AddQuad(corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y),
+                 corner(low.x, high.y));
 }
 
-void AddDisplay(ShapeBuilder& shapes, float fromX, float toX, const Surface& paint) {
-  constexpr Surface kLining{.color = Rgb(0xB88452), .glow = 0.35f, .occlusion = Occlusion::None};
-  constexpr Surface kShelf{.color = Rgb(0xE8D0A8), .glow = 0.15f, .occlusion = Occlusion::None};
+void AddDisplay(ShapeBuilder& shapes, float fromX, float toX, const Surface& paint, Wares wares) {
+  constexpr Surface kLining{.color = Rgb(0xB88C5C), .glow = 0.42f, .occlusion = Occlusion::None};
   constexpr Surface kGlass{.color = Rgb(0x88B8D8, 0.1f), .gloss = 0.5f, .shading = Shading::Glass};
   const Vec2 low(fromX, kDisplayBottom);
   const Vec2 high(toX, kDisplayTop);
   shapes.AddBox({fromX, 0, -kDisplayDepth}, {toX, kDisplayBottom, 0.05f}, paint.Shaded(0.85f),
                 kFront | kTop | faces::kRight);
-  if (shapes.IsFar()) return shapes.AddPanel(low, high, 0, kLining);
+  if (shapes.IsFar()) return AddLitBackdrop(shapes, low, high, 0, kLining);
 
-  shapes.AddPanel(low, high, -kDisplayDepth, kLining);
-  shapes.AddBox({low, -kDisplayDepth}, {fromX, high.y, 0}, kLining.Shaded(0.8f), faces::kRight);
+  AddLitBackdrop(shapes, low, high, -kDisplayDepth, kLining);
+  shapes.AddBox({low, -kDisplayDepth}, {fromX, high.y, -0.06f}, kLining.Shaded(0.8f),
+                faces::kRight);
   shapes.AddBox({toX, low.y, -kDisplayDepth}, {high, 0}, kLining.Shaded(0.8f), kLeft);
-  for (const float y : {kDisplayBottom + 0.05f, kDisplayBottom + 0.8f}) {
-    shapes.AddBox({fromX, y - 0.05f, -kDisplayDepth}, {toX, y, -0.22f}, kShelf, kFront | kTop);
-    for (const float x : BayMiddles(fromX, toX, 0.55f)) AddWare(shapes, {x, y, -0.4f});
+  {
+    const auto onFloor = shapes.At(kUp * kDisplayBottom);
+    AddWares(shapes, wares, fromX, toX, kDisplayDepth);
   }
   const std::vector<float> bays = BayMiddles(fromX, toX, 2.2f);
   for (const float middle : bays) {
@@ -125,10 +115,10 @@ void AddShopFront(ShapeBuilder& shapes, float width, const ShopFront& shop) {
   const float half = width / 2;
   const float inner = half - kPilasterWidth;
   for (const float side : {-1.0f, 1.0f}) {
-    shapes.AddBox({side * inner, 0, -0.2f}, {side * half, kFasciaTop, 0.14f}, paint,
+    shapes.AddBox({side * inner, 0, -0.06f}, {side * half, kFasciaTop, 0.14f}, paint,
                   kFront | kSides);
     if (!shapes.IsNear()) continue;
-    shapes.AddBox({side * (inner - 0.03f), 0, 0}, {side * (half - 0.002f), 0.5f, 0.2f},
+    shapes.AddBox({side * (inner - 0.03f), 0, -0.05f}, {side * (half - 0.002f), 0.5f, 0.2f},
                   paint.Shaded(0.8f), kFront | kSides | kTop);
   }
   shapes.AddBox({-inner, kDisplayTop, -kDisplayDepth}, {inner, kFasciaTop, 0.06f}, paint,
@@ -137,7 +127,7 @@ void AddShopFront(ShapeBuilder& shapes, float width, const ShopFront& shop) {
                 shapes.IsFar() ? kFront | kBottom : kMounted);
 
   const float doorway = inner - kDoorwayWidth;
-  AddDisplay(shapes, -inner, doorway, paint);
+  AddDisplay(shapes, -inner, doorway, paint, shop.wares);
   const Surface door = paint.Shaded(0.8f).With(Occlusion::None);
   shapes.AddPanel({doorway, 0}, {inner, kDisplayTop}, -0.05f, door);
   AddPane(shapes, {doorway + 0.35f, 0.8f}, {inner - 0.35f, 2.3f}, -0.03f);

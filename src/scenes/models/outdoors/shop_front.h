@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scenes/models/outdoors/scenery_builder.h"
+#include "scenes/models/outdoors/wares.h"
 
 namespace morvane {
 
@@ -30,6 +30,7 @@ struct ShopFront {
   std::string name;
   Color paint;
   std::optional<Color> awning;
+  Wares wares = Wares::Groceries;
 };
 
 /// The whole ground floor of a shop that cannot be entered, centred on x = 0: a lit display that

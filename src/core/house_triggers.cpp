@@ -1,0 +1,103 @@
+#include "core/house_triggers.h"
+
+#include "core/level_manager.h"
+#include "core/referance_manager.h"
+#include "core/tags.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kBottomOfTheWorld = -32;
+
+bool IsPlayer(const Collider& collider) {
+  return collider.Owner().HasTag(tags::kPlayer);
+}
+
+}  // namespace
+
+void PlayerDetectionHouseToggle::OnEnable() {
+  Level().NewHouseGenrate.Add(*this, [this](Object&) { SendDestroyRequest(); });
+}
+
+void PlayerDetectionHouseToggle::OnDisable() {
+  Level().NewHouseGenrate.Remove(*this);
+}
+
+void PlayerDetectionHouseToggle::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other)) return;
+  isPlayerInRange = true;
+  if (!isHouseCreated) Level().CreateHouse(*this);
+}
+
+void PlayerDetectionHouseToggle::OnTriggerExit(Collider& other) {
+  constexpr float kKeptFor = 5;
+  if (!IsPlayer(other)) return;
+  isPlayerInRange = false;
+  CancelCalls("SendDestroyRequest");
+  CallLater("SendDestroyRequest", kKeptFor, [this] { SendDestroyRequest(); });
+}
+
+void PlayerDetectionHouseToggle::SendDestroyRequest() {
+  if (!isPlayerInRange && isHouseCreated) Level().DeleteHouse(houseNumber, isHouseCreated);
+}
+
+void PlayerInHouse::OnStart() {
+  toggle_ = Owner().FindInParents<PlayerDetectionHouseToggle>();
+  canUseForHouseIndex = toggle_ && !onlyInstructionCheck;
+  if (!canUseForHouseIndex) return;
+  index = Level().ConvertHouseNumberToIndex(toggle_->houseNumber);
+  Refs().houseRestoreData.at(index).TimersessionForRestore = 1;
+}
+
+void PlayerInHouse::OnTriggerStay(Collider& other) {
+  isTouched_ |= IsPlayer(other);
+}
+
+void PlayerInHouse::OnFixedStep() {
+  const bool isInside = std::exchange(isTouched_, false);
+  if (std::exchange(isPlayerInside_, isInside) == isInside) return;
+  isInside ? Enter() : Leave();
+}
+
+void PlayerInHouse::Enter() {
+  LevelManager& level = Level();
+  level.PlayerInHouseNumber = houseNumberForPolice;
+  level.playerCurrentHouseIndex = canUseForHouseIndex ? index : kNowhere;
+  level.isplayerInHouse = true;
+  if (houseNumberForPolice == kBankHouseNumber) level.isplayerInBank = true;
+  level.ShowStreetLife(false);
+
+  if (!canUseForHouseIndex) return;
+  Refs().houseIsKnownActial.at(index) = 1;
+}
+
+void PlayerInHouse::Leave() {
+  LevelManager& level = Level();
+  if (houseNumberForPolice == kBankHouseNumber) level.isplayerInBank = false;
+  level.isplayerInHouse = false;
+  if (!level.isTotorialAisRuuning && !level.isTotorialBisRuuning) level.ShowStreetLife(true);
+}
+
+void PlayerPositionStter::OnFrame() {
+  if (Owner().Parent()->Position().y < kBottomOfTheWorld) SetPos();
+}
+
+void PlayerPositionStter::SetPos() {
+  constexpr float kProbeRadius = 0.5f;
+  constexpr float kProbeLength = 110;
+  const Ray down{Owner().Position(), -Owner().Up()};
+  const auto ground = Physics::Get().SphereCast(down, kProbeRadius, kProbeLength, {.layers = layerMask});
+  if (!ground) return;
+  Object& player = *Owner().Parent();
+  player.SetPosition(Flat(player.Position()) + kUp * (ground->point.y + 1));
+}
+
+void showInstructionPHouse::OnTriggerEnter(Collider& other) {
+  if (IsPlayer(other)) Level().ShowInstruction(instruction);
+}
+
+void showInstructionPHouse::OnTriggerExit(Collider& /*other*/) {}
+
+}  // namespace morvane

@@ -88,7 +88,8 @@ void PlayerPositionStter::SetPos() {
   constexpr float kProbeRadius = 0.5f;
   constexpr float kProbeLength = 110;
   const Ray down{Owner().Position(), -Owner().Up()};
-  const auto ground = Physics::Get().SphereCast(down, kProbeRadius, kProbeLength, {.layers = layerMask});
+  const auto ground =
+      Physics::Get().SphereCast(down, kProbeRadius, kProbeLength, {.layers = layerMask});
   if (!ground) return;
   Object& player = *Owner().Parent();
   player.SetPosition(Flat(player.Position()) + kUp * (ground->point.y + 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace morvane {
 
+class PlayerDetectionHouseToggle;
 class ReferanceManager;
 class VehicleController;
 class Walker;
@@ -174,6 +176,14 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // Entering places: places.cpp
 
+  /// The interiors that exist, by house number.
+  std::array<Handle<Object>, 7> houses;
+
+  void CreateHouse(PlayerDetectionHouseToggle& go);
+  void DeleteHouse(int index, bool& house);
+  /// The pedestrians and the traffic.
+  void ShowStreetLife(bool isShown);
+
   // The car: car.cpp
 
   // The map: map.cpp
@@ -223,8 +233,6 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   } reports_;
 
   // logistics.cpp
-
-  // places.cpp
 
   // car.cpp
 

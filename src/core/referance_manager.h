@@ -114,6 +114,16 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> saveFromPawn;
   Handle<Object> saveOnshop;
 
+  // Doors and locks.
+  /// Covers the lock view and starts the work; so does its child 0, a button that says so.
+  Handle<Object> openLock;
+  Handle<Object> ExitopenLock;
+  Handle<UiImage> lockProgress;
+  Handle<AudioSource> OpenLockSound;
+  Handle<AudioSource> HomeDoorSound;
+  Handle<AudioSource> carDoorOpenSound;
+  Handle<AudioSource> carDoorCloseSound;
+
   // Loot screens.
   Handle<Object> inventoryPanel;
 

@@ -129,9 +129,11 @@ void Door::PushedBy(const Object& other) {
 Routine Door::WatchTrunk() {
   constexpr float kPatience = 10;
   constexpr float kNearby = 10;
-  if (isOpen) events::Send(Level().isTotorialAisRuuning ? "T_CarTrunk_Opened" : "GP_CarTrunk_Opened");
+  if (isOpen)
+    events::Send(Level().isTotorialAisRuuning ? "T_CarTrunk_Opened" : "GP_CarTrunk_Opened");
   co_await Seconds(kPatience);
-  const bool isPlayerNear = glm::distance(Refs().FPSplayer->Position(), Owner().Position()) < kNearby;
+  const bool isPlayerNear =
+      glm::distance(Refs().FPSplayer->Position(), Owner().Position()) < kNearby;
   if (isOpen && isPlayerNear) Level().ShowInstruction(kOpenTrunkHint);
 }
 

@@ -24,12 +24,6 @@ constexpr int kChallengeBonus = 10000;
 constexpr int kRobPlacesHint = 1;
 constexpr int kBuyToolsHint = 6;
 
-void ShowAll(const ReferanceManager::Objects& objects) {
-  for (const Handle<Object> object : objects) {
-    if (object) object->SetActive(true);
-  }
-}
-
 void ShowPlayerAndHud() {
   const ReferanceManager& refs = Refs();
   refs.playerCharactorModel->SetActive(true);
@@ -92,8 +86,7 @@ void LevelManager::MakeFpsVisibal() {
 
   ShowInstruction(Preferences::Get().Int("isShownProgress") == 1 ? kBuyToolsHint : kRobPlacesHint);
   UpdateMoney();
-  ShowAll(refs.pedastrians);
-  ShowAll(refs.TraficCars);
+  ShowStreetLife(true);
 }
 
 void LevelManager::StartNewGame() {

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
+#include "scenes/city/entrances.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/player.h"
 #include "scenes/city/traffic.h"
@@ -47,6 +48,7 @@ void WireCity(const CityFiles& files) {
   AddPlayer(city);
   AddPlayerCars(city);
   AddHud(city);
+  AddEntranceParts(city);
 
   AddLevelPanels(city);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/template.h"
+
 namespace morvane {
 
 struct Building;

@@ -20,7 +20,8 @@ constexpr Surface kSteel{.color = Rgb(0xC9CED8), .gloss = 0.8f, .glow = 0.3f};
 constexpr Surface kGrip{.color = Rgb(0xC8452F), .glow = 0.25f};
 constexpr Surface kKeyway{.color = Rgb(0x1A1410)};
 
-void AddRose(ShapeBuilder& shapes, const std::vector<LatheStep>& profile, const std::vector<Surface>& surfaces) {
+void AddRose(ShapeBuilder& shapes, const std::vector<LatheStep>& profile,
+             const std::vector<Surface>& surfaces) {
   constexpr int kSides = 20;
   const auto outwards = shapes.Turned({90, 0, 0});
   shapes.AddLathe({}, profile, kSides, surfaces);
@@ -28,7 +29,8 @@ void AddRose(ShapeBuilder& shapes, const std::vector<LatheStep>& profile, const 
 
 MeshPtr ModelPlate() {
   ShapeBuilder shapes;
-  AddRose(shapes, {{0.046f, 0}, {0.045f, 0.006f}, {0.036f, 0.017f}, {0.026f, 0.02f}, {0.023f, 0.016f}},
+  AddRose(shapes,
+          {{0.046f, 0}, {0.045f, 0.006f}, {0.036f, 0.017f}, {0.026f, 0.02f}, {0.023f, 0.016f}},
           {kBrass.Shaded(0.75f), kBrass, kBrass.Shaded(1.1f), kBrass.Shaded(0.5f)});
   return Mesh::Create(shapes.Build());
 }
@@ -66,7 +68,8 @@ AnimatorGraph PickingGraph() {
   const Clip resting{.loops = true,
                      .tracks = {{.target = "pick", .scale = {{{0, Vec3(0)}}}},
                                 {.target = "wrench", .scale = {{{0, Vec3(0)}}}}}};
-  const Curve rake = Cycle(kSeconds, {{}, {9, 3, 0}, {-7, 0, 0}, {11, -4, 0}, {-4, 5, 0}, {7, 0, 0}});
+  const Curve rake =
+      Cycle(kSeconds, {{}, {9, 3, 0}, {-7, 0, 0}, {11, -4, 0}, {-4, 5, 0}, {7, 0, 0}});
   const Curve thrust = Cycle(kSeconds, {{}, {0, 0, -0.012f}, {0, 0, -0.003f}, {0, 0, -0.015f}});
   const Curve twist = Cycle(kSeconds, {{}, {0, 0, 12}, {0, 0, 7}, {0, 0, 24}});
   const Clip picking{.seconds = kSeconds,
@@ -74,7 +77,8 @@ AnimatorGraph PickingGraph() {
                      .tracks = {{.target = "pick", .offset = thrust, .turn = rake},
                                 {.target = "Knob", .turn = twist}}};
   return {.states = {{"resting", MakeClip(resting)}, {"picking", MakeClip(picking)}},
-          .transitions = {{"resting", "picking", {If("Open")}}, {"picking", "resting", {Unless("Open")}}}};
+          .transitions = {{"resting", "picking", {If("Open")}},
+                          {"picking", "resting", {Unless("Open")}}}};
 }
 
 Object& AddPart(Object& parent, std::string name, const MeshPtr& mesh, Vec3 position = {}) {

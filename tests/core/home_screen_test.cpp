@@ -5,25 +5,25 @@
 #include "platform/device/links.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
-#include "support/play_test.h"
+#include "support/city_test.h"
 
 namespace morvane {
 namespace {
 
-using HomeScreenTest = PlayTest;
+using HomeScreenTest = CityTest;
 
 TEST_F(HomeScreenTest, TheLaunchBarRunsOnceAndPlayLoadsTheCity) {
-  ASSERT_TRUE(Play(R"(wait 5.8
-                      expect not shown Play
-                      wait 0.4
-                      expect shown playBtntutPanel
-                      expect not shown challengeButton
-                      tap Play
-                      expect text "Loading Resources")"));
+  Play(R"(wait 5.8
+          expect not shown Play
+          wait 0.4
+          expect shown playBtntutPanel
+          expect not shown challengeButton
+          tap Play
+          expect text "Loading Resources")");
   EXPECT_TRUE(session.WaitUntil([] { return Scenes::Get().ActiveIndex() == kCityScene; }, 5));
 
   Scenes::Get().Load(kHomeScene);
-  EXPECT_TRUE(Play("wait 0.1\n expect shown Play"));
+  Play("until shown Play within 0.1");
 }
 
 TEST_F(HomeScreenTest, EachWayToStartWritesWhatTheCityReads) {
@@ -46,7 +46,7 @@ TEST_F(HomeScreenTest, EachWayToStartWritesWhatTheCityReads) {
     for (const char* key : kKeys) session.StagePreference(key, 7);
     session.StagePreference("isGameSave", isGameSave);
     session.StagePreference("firstSave", wasSlotPlayed);
-    ASSERT_TRUE(Play(fmt::format("until shown Play\n tap {}", button)));
+    Play(fmt::format("until shown Play\n tap {}", button));
 
     std::vector<int> flags;
     for (const char* key : kKeys) flags.push_back(Preferences::Get().Int(key));
@@ -57,41 +57,41 @@ TEST_F(HomeScreenTest, EachWayToStartWritesWhatTheCityReads) {
 }
 
 TEST_F(HomeScreenTest, TheTutorialReplayDeletesTheGamesOwnFilesAndNoOthers) {
-  ASSERT_TRUE(Play("stage pref currentLevel 9\n until shown Play"));
+  Play("stage pref currentLevel 9\n until shown Play");
   WriteSlotIndex({{{.fileName = "Alpha"}}});
   ReplaceFile(SlotFile("Alpha"), "{}");
   ReplaceFile(folder.Path() / "thesis.txt", "precious");
 
-  ASSERT_TRUE(Play(R"(tap "Replay tutorial"
-                      tap "Delete and replay"
-                      expect pref currentLevel = 0
-                      expect pref FileName = Morvane
-                      expect pref TotorialPlay = 1)"));
+  Play(R"(tap "Replay tutorial"
+          tap "Delete and replay"
+          expect pref currentLevel = 0
+          expect pref FileName = Morvane
+          expect pref TotorialPlay = 1)");
   EXPECT_FALSE(ReadSlotIndex());
   EXPECT_FALSE(std::filesystem::exists(SlotFile("Alpha")));
   EXPECT_EQ(ReadFile(folder.Path() / "thesis.txt"), "precious");
 }
 
 TEST_F(HomeScreenTest, TheCountUpPaysOnlyWhenAskedTo) {
-  ASSERT_TRUE(Play("stage pref LocalMoney 11\n until shown Play"));
+  Play("stage pref LocalMoney 11\n until shown Play");
   for (const int indexCount : {2, 1}) {
     HomeScreen::Instance()->callCorotineOfMoneyAnimation(1000, indexCount);
-    ASSERT_TRUE(Play("until text 1,000\n until not shown moneyTextAnimation2"));
+    Play("until text 1,000\n until not shown moneyTextAnimation2");
   }
-  EXPECT_TRUE(Play("expect text 1011\n expect pref TotalPlayerMoney = 1000"));
+  Play("expect text 1011\n expect pref TotalPlayerMoney = 1000");
 }
 
 TEST_F(HomeScreenTest, InformationCreditsAndSharingAreInReach) {
-  EXPECT_TRUE(Play(R"(until shown Play
-                      tap Info
-                      expect text "Free the pointer"
-                      tap creditsBtn
-                      expect text "CC BY 3.0"
-                      key Esc
-                      key Esc
-                      tap Share
-                      expect text clipboard
-                      until not text clipboard within 4)"));
+  Play(R"(until shown Play
+          tap Info
+          expect text "Free the pointer"
+          tap creditsBtn
+          expect text "CC BY 3.0"
+          key Esc
+          key Esc
+          tap Share
+          expect text clipboard
+          until not text clipboard within 4)");
   EXPECT_TRUE(Links::Get().Open("https://example.org/"));
   EXPECT_FALSE(Links::Get().Open("file:///etc/passwd"));
 }

@@ -12,7 +12,6 @@ void Input::SetPointerCaptured(bool isCaptured) {
 }
 
 void Input::SetTyping(bool isTyping) {
-  if (std::exchange(isTyping_, isTyping) == isTyping) return;
   if (hasWindow_) SetWindowTextInput(isTyping);
 }
 

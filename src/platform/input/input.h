@@ -87,7 +87,6 @@ class Input : public Service<Input> {
   Vec2 mouseLook_;
   bool usesKeyboard_ = true;
   bool isPointerCaptured_ = false;
-  bool isTyping_ = false;
 };
 
 }  // namespace morvane

@@ -140,6 +140,8 @@ void CaptureWindowPointer(bool isCaptured) {
 }
 
 void SetWindowTextInput(bool isOn) {
+  // SDL starts with it on, which would let an input method swallow the game's keys.
+  if (isOn == (SDL_IsTextInputActive() == SDL_TRUE)) return;
   isOn ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 

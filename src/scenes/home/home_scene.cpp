@@ -6,6 +6,7 @@
 #include "platform/storage/data_file.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/screens/common_parts.h"
+#include "scenes/screens/prompt.h"
 
 namespace morvane {
 namespace {
@@ -19,15 +20,15 @@ void AddSounds(HomeScreen& home) {
 }
 
 void AddReplayAlert(Object& canvas, HomeScreen& home) {
-  const Sheet dialog = AddDialog(canvas, "tutorialReplayAlertPanel", "Replay tutorial", {680, 340});
-  home.tutorialReplayAlertPanel = dialog.root;
-  AddMessage(dialog,
-             "This starts the game again from the very beginning. "
-             "<color=#FFE14D>All your saved games will be deleted.</color>");
-  AddChoice(dialog, {.label = "Cancel", .keys = {Key::Escape}, .onClick = Hide(dialog.root)},
-            {.label = "Delete and replay",
-             .role = style::kStop,
-             .onClick = Call(home, &HomeScreen::StartReplayTutorialButtonClick)});
+  const Prompt prompt(canvas, "tutorialReplayAlertPanel", "Replay tutorial", "warning",
+                      "This starts the game again from the very beginning. "
+                      "<color=#FFE14D>All your saved games will be deleted.</color>");
+  prompt.AddWayBack("replayCancelBtn", "Cancel");
+  prompt.AddChoice("replayConfirmBtn",
+                   {.label = "Delete and replay",
+                    .role = style::kStop,
+                    .onClick = Call(home, &HomeScreen::StartReplayTutorialButtonClick)});
+  home.tutorialReplayAlertPanel = prompt.Root();
 }
 
 /// Shows for a moment what the device has to say about a share or a link.

@@ -1,7 +1,7 @@
 #include "core/file_manager.h"
 #include "core/home_screen.h"
 #include "scenes/home/home_parts.h"
-#include "scenes/screens/kit.h"
+#include "scenes/screens/prompt.h"
 
 namespace morvane {
 namespace {
@@ -47,46 +47,42 @@ void AddActions(Object& side, FileManager& files, HomeScreen& home) {
 }
 
 void AddNameDialog(Object& panel, FileManager& files, HomeScreen& home) {
-  const Sheet dialog = AddDialog(panel, "EnterName", "New game", {680, 380});
-  const Action close = Call(files, &FileManager::EnterNameClosebtnClick);
-  files.EnterName = dialog.root;
-  files.TextOfFileName =
-      AddTextField(dialog.body, "TextOfFileName", AlongTop(80, 80, 48), "Type a name");
+  const Prompt prompt(panel, "EnterName", "New game", "floppy",
+                      "Choose another name: at least 2 letters, no slashes, and not one that is taken.");
+  Object& body = prompt.Dialog().body;
+  files.EnterName = prompt.Root();
+  prompt.Picture().Owner().Get<UiRect>().SetLayout(At(kTop, {0, -52}, {92, 92}));
+  files.TextOfFileName = AddTextField(body, "TextOfFileName", AlongTop(156, 80, 32), "Type a name");
   files.TextOfFileName->maxCharacters = kLongestName;
-  files.Massage =
-      AddLabel(dialog.body,
-               "Choose another name: at least 2 letters, no slashes, and not one that is taken.",
-               AlongTop(174, 60, 60), style::kBody.Colored(style::kGold));
-  dialog.body.Add<Blink>();
 
-  const auto [cancel, create] = AddChoice(
-      dialog, {.label = "Cancel", .onClick = close},
-      {.label = "Create", .role = style::kGo, .onClick = Call(files, &FileManager::EnterFileName)});
-  create.keys = {Key::Enter};
-  cancel.Owner().SetName("inputCloseBtn");
-  home.inputCloseBtn = cancel;
-  AddCloseButton(dialog, "EnterNameClose", close);
+  files.Massage = prompt.Message();
+  files.Massage->Owner().Get<UiRect>().SetLayout(AlongTop(248, 68, 32));
+  files.Massage->color = style::kGold;
+  body.Add<Blink>();
+
+  const Action close = Call(files, &FileManager::EnterNameClosebtnClick);
+  AddCloseButton(prompt.Dialog(), "EnterNameClose", close);
+  home.inputCloseBtn = prompt.AddChoice("inputCloseBtn", {.label = "Cancel", .onClick = close});
+  prompt.AddChoice("createConfirmBtn", {.label = "Create",
+                                        .role = style::kGo,
+                                        .keys = {Key::Enter},
+                                        .onClick = Call(files, &FileManager::EnterFileName)});
 }
 
 void AddDeleteDialog(Object& panel, FileManager& files) {
-  const Sheet dialog = AddDialog(panel, "deletePanel", "Delete game", {640, 320});
-  files.deleteGameMassage = AddMessage(dialog, "");
+  const Prompt prompt(panel, "deletePanel", "Delete game", "warning", "");
+  files.deleteGameMassage = prompt.Message();
   files.deleteGameMassage->readsTags = false;
-  AddChoice(dialog, {.label = "Keep it", .keys = {Key::Escape}, .onClick = Hide(dialog.root)},
-            {.label = "Yes, delete",
-             .role = style::kStop,
-             .onClick = Call(files, &FileManager::ComfirmDelete)});
+  prompt.AddWayBack("deleteCancelBtn", "Keep it");
+  prompt.AddChoice("deleteConfirmBtn", {.label = "Yes, delete",
+                                        .role = style::kStop,
+                                        .onClick = Call(files, &FileManager::ComfirmDelete)});
 }
 
 void AddLimitDialog(Object& panel, FileManager& files) {
-  const Sheet dialog = AddDialog(panel, "maxlimtGameMassage", "Sorry", {640, 320});
-  files.maxlimtGameMassage = dialog.root;
-  AddMessage(dialog, "");
-  AddButton(dialog.body, "OK", At(kBottom, {0, 32}, {240, 80}),
-            {.label = "OK",
-             .role = style::kGo,
-             .keys = {Key::Enter, Key::Escape},
-             .onClick = Hide(dialog.root)});
+  const Prompt prompt(panel, "maxlimtGameMassage", "Sorry", "warning", "");
+  prompt.AddWayBack("limitOkBtn", "OK");
+  files.maxlimtGameMassage = prompt.Root();
 }
 
 }  // namespace

@@ -245,21 +245,6 @@ Sheet AddDialog(Object& parent, std::string name, std::string title, Vec2 size) 
   return {root, panel};
 }
 
-UiText& AddMessage(const Sheet& dialog, std::string text) {
-  TextStyle large = style::kBody;
-  large.size = 28;
-  UiText& message = AddLabel(dialog.body, std::move(text), Fill({44, 52, 44, 128}), large);
-  message.Owner().SetName("message");
-  return message;
-}
-
-std::pair<Button&, Button&> AddChoice(const Sheet& dialog, ButtonSpec left, ButtonSpec right) {
-  const auto add = [&](const ButtonSpec& spec, float x) -> Button& {
-    return AddButton(dialog.body, spec.label, At(kBottom, {x, 32}, {270, 80}), spec);
-  };
-  return {add(left, -145), add(right, 145)};
-}
-
 Button& AddCloseButton(const Sheet& dialog, std::string name, Action onClick) {
   return AddCloseButton(dialog.body, std::move(name), CenteredOn(kTopRight, {-18, -14}, kCloseSize),
                         std::move(onClick));

@@ -93,10 +93,6 @@ struct Sheet {
 
 /// A panel with a title across its top edge, in the middle of the dimmed screen.
 Sheet AddDialog(Object& parent, std::string name, std::string title, Vec2 size);
-/// A dialog's text, named "message", in the room above its buttons.
-UiText& AddMessage(const Sheet& dialog, std::string text);
-/// Two buttons along a dialog's bottom edge, named after their labels.
-std::pair<Button&, Button&> AddChoice(const Sheet& dialog, ButtonSpec left, ButtonSpec right);
 /// The red cross on a dialog's corner.
 Button& AddCloseButton(const Sheet& dialog, std::string name, Action onClick);
 /// A whole screen: the night city, and a header with an icon, a title and a close button named

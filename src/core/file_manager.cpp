@@ -27,7 +27,7 @@ bool Answer(std::string& status, bool isDone) {
 }
 
 std::vector<FileData> ReadSlots() {
-  return ReadSlotIndex().value_or(SaveDataOfSavedFiles{}).fileData;
+  return LoadFilesData().value_or(SaveDataOfSavedFiles{}).fileData;
 }
 
 FileData StampedNow(const std::string& name, int icon, int money) {
@@ -46,7 +46,9 @@ Object& PanelOf(const UiText& question) {
 }  // namespace
 
 bool FileManager::SaveFilesData(std::string& status, std::vector<FileData> filedata) {
+  constexpr int kSlotLimitHint = 89;
   if (filedata.size() > maxLimit) {
+    LevelManager::IfPresent(&LevelManager::ShowInstruction, kSlotLimitHint);
     ShowMessage(
         fmt::format("You can save maximum {} games. Please delete any previously saved game to "
                     "create new game.",
@@ -96,7 +98,7 @@ void FileManager::OnCreate() {
 
 void FileManager::UpdateGameSlots() {
   if (!HasPanel()) return;
-  std::optional<SaveDataOfSavedFiles> index = ReadSlotIndex();
+  std::optional<SaveDataOfSavedFiles> index = LoadFilesData();
   if (!index) return createHighLighter->SetActive(true);
 
   savedFilesData_ = std::move(*index);

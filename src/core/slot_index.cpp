@@ -68,7 +68,7 @@ std::size_t TrimmedLength(std::string_view name) {
 
 }  // namespace
 
-std::optional<SaveDataOfSavedFiles> ReadSlotIndex() {
+std::optional<SaveDataOfSavedFiles> LoadFilesData() {
   const fs::path file = FileNamed(kIndexName);
   if (!fs::exists(file)) return std::nullopt;
 

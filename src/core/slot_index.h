@@ -24,7 +24,7 @@ struct SaveDataOfSavedFiles {
 
 /// Nothing when no slot was ever listed. Entries whose names could not be files are left out.
 /// Throws when the file is there but cannot be used.
-std::optional<SaveDataOfSavedFiles> ReadSlotIndex();
+std::optional<SaveDataOfSavedFiles> LoadFilesData();
 /// Replaces the file as a whole, or throws.
 void WriteSlotIndex(const SaveDataOfSavedFiles& index);
 

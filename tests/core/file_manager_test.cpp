@@ -24,7 +24,7 @@ class SlotTest : public CityTest {
   }
   static std::vector<std::string> Listed() {
     std::vector<std::string> names;
-    const auto index = ReadSlotIndex();
+    const auto index = LoadFilesData();
     for (const FileData& slot : index->fileData) names.push_back(slot.fileName);
     return names;
   }

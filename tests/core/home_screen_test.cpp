@@ -67,7 +67,7 @@ TEST_F(HomeScreenTest, TheTutorialReplayDeletesTheGamesOwnFilesAndNoOthers) {
           expect pref currentLevel = 0
           expect pref FileName = Morvane
           expect pref TotorialPlay = 1)");
-  EXPECT_FALSE(ReadSlotIndex());
+  EXPECT_FALSE(LoadFilesData());
   EXPECT_FALSE(std::filesystem::exists(SlotFile("Alpha")));
   EXPECT_EQ(ReadFile(folder.Path() / "thesis.txt"), "precious");
 }

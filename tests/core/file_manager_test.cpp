@@ -39,7 +39,8 @@ class SlotTest : public CityTest {
   }
   static std::vector<std::string> SixteenNames() {
     std::vector<std::string> names;
-    while (names.size() < FileManager::maxLimit) names.push_back(fmt::format("slot {}", names.size()));
+    while (names.size() < FileManager::maxLimit)
+      names.push_back(fmt::format("slot {}", names.size()));
     return names;
   }
 
@@ -64,9 +65,10 @@ TEST_F(SlotTest, ASaveRefreshesItsOwnEntryOrListsItIfThereIsRoom) {
   Preferences::Get().Set("File_Index", 0);
   Level().totalMoney = 1200;
   ASSERT_TRUE(ListSave("Alpha", 3));
-  EXPECT_THAT(*ReadFile(indexFile),
-              testing::MatchesRegex(R"(."fileData":.."fileName":"Alpha","date":"15 / 01 / 2026",)"
-                                    R"("time":"10: 00:.. AM","filePic":3,"CurrentCredits":1200.,.*)"));
+  EXPECT_THAT(
+      *ReadFile(indexFile),
+      testing::MatchesRegex(R"(."fileData":.."fileName":"Alpha","date":"15 / 01 / 2026",)"
+                            R"("time":"10: 00:.. AM","filePic":3,"CurrentCredits":1200.,.*)"));
   ASSERT_TRUE(ListSave("firstSave"));
   EXPECT_THAT(Listed(), ElementsAre("firstSave", "Alpha", "Beta"));
 

@@ -82,7 +82,7 @@ MeshData ModelHand(const DataNode& grip) {
 
   ShapeBuilder shapes(Shading::Person);
   AddSections(shapes,
-              {{{0.024f, -0.004f, -0.14f}, {0.025f, 0.031f}},  // In the cuff.
+              {{{0.024f, -0.007f, -0.127f}, {0.024f, 0.03f}},  // In the cuff.
                {{0.024f, -0.003f, -0.09f}, {0.022f, 0.028f}},  // Wrist.
                {{0.025f, 0, -0.058f}, {0.024f, 0.041f}},       // Heel of the hand.
                {{0.03f, 0, -0.015f}, {0.019f, 0.046f}},
@@ -105,7 +105,9 @@ MeshData ModelSleeve(const DataNode& colors) {
   const Surface stripe = cloth.Colored(colors["stripe"].As<Color>());
   const Surface cuff = cloth.Shaded(0.8f);
   const auto at = [](float back, float radius) {
-    return Section{{0.024f, -0.004f, -back}, {radius * 0.88f, radius}};
+    // The wrist is bent, so that the arm comes up from below however the hand is tilted.
+    const float drop = std::max(0.0f, back - 0.12f) * 0.5f;
+    return Section{{0.024f, -0.006f - drop, -back}, {radius * 0.88f, radius * 1.05f}};
   };
   ShapeBuilder shapes(Shading::Person);
   AddSections(shapes,

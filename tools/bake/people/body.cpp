@@ -56,7 +56,7 @@ class BodyModeller {
     const Vec2 chest = glm::max(build_.shoulders * Vec2(0.88f, 0.65f), waist * 0.92f);
     const Vec2 belly(0, Paunch());
     return {{0.76f, Vec2(0.04f), Follow(Hips), bottom},
-            {0.85f, build_.hips * Vec2(1, 0.72f), Follow(Hips), bottom},
+            {0.85f, build_.hips * Vec2(1, 0.65f), Follow(Hips), bottom},
             {0.95f, SeatWidth() * Vec2(1.03f, 0.78f), Follow(Hips), belt, belly * 0.6f},
             {1.0f, waist + 0.007f, Follow(Hips, Spine, 0.3f), top, belly},
             {1.09f, glm::mix(waist, chest, 0.37f), Follow(Hips, Spine, 0.7f), stripe, belly},

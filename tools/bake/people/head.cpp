@@ -159,6 +159,11 @@ void AddHair(ShapeBuilder& shapes, const PersonLook& look) {
     }
   }
   shapes.AddLoft(loft);
+  if (!isLong) return;
+  // Long hair is also seen from inside, past the cheeks.
+  loft.rings.erase(loft.rings.begin(), loft.rings.begin() + kBands - 1);
+  loft.isInsideOut = true;
+  shapes.AddLoft(loft);
 }
 
 }  // namespace

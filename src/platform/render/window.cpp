@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <string_view>
-
 #include "platform/log.h"
 
 namespace morvane {
@@ -31,10 +29,15 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-/// With no display SDL falls back on its offscreen driver, whose window nobody would ever see.
-bool FellBackOffscreen() {
-  return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
-         SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+/// Left to itself SDL ends up offscreen when there is no display, and nobody would see the game.
+/// A player's own SDL_VIDEODRIVER still counts.
+void ChooseVideoDriver(bool isHeadless) {
+  if (isHeadless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
 }
 
 }  // namespace
@@ -48,16 +51,9 @@ Window::~Window() {
 void Window::Open() {
   if (IsOpen()) return;
   KeepFreedMemory();
-  if (options_.isHeadless) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
+  ChooseVideoDriver(options_.isHeadless);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw FatalError("cannot open a window: {}", SDL_GetError());
-  }
-  if (!options_.isHeadless && FellBackOffscreen()) {
-    Close();
-    throw FatalError("cannot open a window: there is no display");
+    throw FatalError("cannot open a window: there is no display ({})", SDL_GetError());
   }
 
   AskForContext();

@@ -20,7 +20,9 @@ TEST_F(PeopleTest, EveryLookStaysWithinItsTrianglesAndEveryPropCanBeHeld) {
   }
   const PersonModel holder = people.Dress(Create(), "thief");
   for (const auto& [prop, pieces] : DataNode::Load("people/props.json").Members()) {
-    EXPECT_LT(glm::length(people.Give(holder.rightGrip, prop).Get<MeshRenderer>().WorldBounds().Size()), 1);
+    EXPECT_LT(
+        glm::length(people.Give(holder.rightGrip, prop).Get<MeshRenderer>().WorldBounds().Size()),
+        1);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace morvane::daylight {
 
 /// The unit vector that points at the sun.
-inline constexpr Vec3 kToSun{-0.71986f, 0.45991f, 0.51990f};
+inline constexpr Vec3 kToSun{-0.71986f, 0.45991f, -0.51990f};
 
 inline constexpr Vec3 kSunlight{1.55f, 1.10f, 0.58f};
 inline constexpr Vec3 kSunlightIndoors{1.9f, 1.35f, 0.72f};

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "scenes/city/building.h"
 #include "scenes/city/place_table.h"
 
 namespace morvane {
@@ -50,6 +52,8 @@ struct City {
   /// What only informs, and takes no touches.
   Object& notices;
 
+  /// The named places, by id.
+  std::map<std::string, Building> buildings;
   Handle<Minimap> minimap;
   /// Dresses all of the player's arms, which share their skin.
   std::shared_ptr<ArmsKit> armsKit;

@@ -5,6 +5,7 @@
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
 #include "scenes/city/entrances.h"
+#include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/player.h"
 #include "scenes/city/traffic.h"
@@ -21,6 +22,7 @@ struct CityFiles {
   PlaceTable places = PlaceTable::Load();
   RoadNetwork roads = RoadNetwork::Load();
   Outdoors outdoors;
+  NamedPlaces namedPlaces{places};
   CityNavigation navigation;
 };
 
@@ -42,6 +44,7 @@ void WireCity(const CityFiles& files) {
   CreateAudioManager();
   City city(files.places, files.roads);
   files.outdoors.Build(Underpass(files.places, files.roads));
+  city.buildings = files.namedPlaces.Build();
   files.navigation.Build();
   AddStreetLife(city);
 

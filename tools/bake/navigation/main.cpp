@@ -5,6 +5,7 @@
 #include "platform/navigation/nav_bake.h"
 #include "platform/storage/data_folder.h"
 #include "scenes/city/city_navigation.h"
+#include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/underpass.h"
 
@@ -29,6 +30,9 @@ void Bake() {
 
   NavSource source;
   source.AddScenery(Outdoors().Build(Underpass(places, roads)), layers::kScenery);
+  for (const auto& [id, building] : NamedPlaces(places).Build()) {
+    source.AddScenery(*building.root, layers::kScenery);
+  }
   for (const Road& road : roads.Roads()) source.zones.push_back(CarriagewayOf(road));
   for (const Place& place : places.All()) source.tightPlaces.push_back(Raised(place.lot, 0, 0));
 

@@ -28,7 +28,8 @@ struct MapMark {
 /// solid about them and how they show on the map.
 class SceneryBuilder : public ShapeBuilder {
  public:
-  explicit SceneryBuilder(Lod lod) : ShapeBuilder(Shading::Outdoor, lod) {}
+  explicit SceneryBuilder(Lod lod, Shading shading = Shading::Outdoor)
+      : ShapeBuilder(shading, lod) {}
 
   /// An unseen box, between two opposite corners, that nothing can pass.
   void AddSolid(Vec3 from, Vec3 to);

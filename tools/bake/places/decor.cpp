@@ -1,0 +1,199 @@
+// Rugs, pictures, books and other things that only dress a room.
+
+#include <algorithm>
+
+#include "bake/places/piece.h"
+#include "platform/scene/random.h"
+
+namespace morvane {
+namespace {
+
+/// The step between flat layers of colour.
+constexpr float kLayer = 0.002f;
+
+Surface Flush(const Surface& surface) {
+  return surface.With(Occlusion::Receives);
+}
+
+void AddDiamond(ShapeBuilder& shapes, Vec3 centre, float radius, const Surface& surface) {
+  shapes.AddPolygon({centre + kRight * radius, centre + kForward * radius, centre - kRight * radius,
+                     centre - kForward * radius},
+                    kUp, Flush(surface));
+}
+
+/// Tints: border, inner band, motif, ground.
+void MakeRug(Workshop& workshop, Piece& rug) {
+  constexpr float kMotifPitch = 0.37f;
+  const Surface& ground = rug.tints[3];
+  Area field{OnPlan(rug.Low()), OnPlan(rug.High())};
+  float height = 2 * kLayer;
+  for (const auto& [surface, width] :
+       {std::pair{rug.tints[0], 0.09f}, {ground, 0.05f}, {rug.tints[1], 0.06f}, {ground, 0.0f}}) {
+    const Area inner = field.Grown(-width);
+    for (const Area& band : CutOut(field, {&inner, width > 0 ? 1u : 0u})) {
+      workshop.shapes.AddFloor(band.min, band.max, height, Flush(surface));
+    }
+    field = inner;
+  }
+  const Size2 motifs = field.Size() / kMotifPitch;
+  for (int index = 0; index < motifs.x * motifs.y; ++index) {
+    const Size2 cell(index % motifs.x, index / motifs.x);
+    const Vec2 centre = field.min + field.Size() * (Vec2(cell) + 0.5f) / Vec2(motifs);
+    const Surface& colour = rug.tints[(cell.x + cell.y) % 2 ? 2 : 0];
+    AddDiamond(workshop.shapes, AtHeight(centre, height + kLayer), 0.15f, colour);
+    AddDiamond(workshop.shapes, AtHeight(centre, height + 2 * kLayer), 0.06f, ground);
+  }
+}
+
+/// Lays flat shapes one over another on a picture. Coordinates run from -0.5 to 0.5.
+class Canvas {
+ public:
+  Canvas(ShapeBuilder& shapes, Vec2 size, float depth)
+      : shapes_(shapes), size_(size), depth_(depth) {}
+
+  void Fill(std::uint32_t colour) { Shape({{-.5, -.5}, {.5, -.5}, {.5, .5}, {-.5, .5}}, colour); }
+
+  void Shape(const std::vector<Vec2>& outline, std::uint32_t colour) {
+    depth_ += kLayer / 2;
+    std::vector<Vec3> points;
+    for (const Vec2& point : outline) points.emplace_back(point * size_, depth_);
+    shapes_.AddPolygon(points, kForward, Flush({Rgb(colour)}));
+  }
+
+  void Arc(Vec2 centre, float radius, float degrees, std::uint32_t colour) {
+    constexpr int kSteps = 14;
+    const Vec2 radii = radius * std::min(size_.x, size_.y) / size_;
+    std::vector<Vec2> outline;
+    for (int step = 0; step <= kSteps; ++step) {
+      const float angle = glm::radians(degrees * step / kSteps);
+      outline.push_back(centre + radii * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    Shape(outline, colour);
+  }
+
+ private:
+  ShapeBuilder& shapes_;
+  Vec2 size_;
+  float depth_;
+};
+
+void PaintHills(Canvas& canvas) {
+  canvas.Fill(0xF2B67C);
+  canvas.Arc({-0.15f, 0.14f}, 0.2f, 360, 0xFFF0C8);
+  canvas.Shape({{0.5f, -0.5f}, {0.2f, 0.22f}, {-0.25f, -0.5f}}, 0xC4603F);
+  canvas.Shape({{0.2f, -0.5f}, {-0.24f, -0.02f}, {-0.5f, -0.5f}}, 0x2F6470);
+}
+
+void PaintBoat(Canvas& canvas) {
+  canvas.Fill(0x27566A);
+  canvas.Shape({{0, -0.2f}, {0, 0.38f}, {-0.34f, -0.2f}}, 0xF6F1E6);
+  canvas.Shape({{0.32f, -0.2f}, {0.04f, 0.24f}, {0.04f, -0.2f}}, 0xF0B840);
+  canvas.Shape({{-0.36f, -0.24f}, {0.34f, -0.24f}, {0.24f, -0.34f}, {-0.26f, -0.34f}}, 0xD0583C);
+}
+
+void PaintArches(Canvas& canvas) {
+  canvas.Fill(0xE9D8B8);
+  canvas.Arc({0, -0.35f}, 0.42f, 180, 0xC8583C);
+  canvas.Arc({0, -0.35f}, 0.25f, 180, 0xF0B848);
+  canvas.Arc({0, 0.22f}, 0.2f, 360, 0x2F6470);
+}
+
+void PaintFlowers(Canvas& canvas) {
+  canvas.Fill(0xBCD4C8);
+  for (const auto& [bloom, colour] : {std::pair{Vec2(-0.24f, 0.14f), 0xD8583Cu},
+                                      {{0, 0.28f}, 0xF0B848u},
+                                      {{0.25f, 0.1f}, 0xF6F1E6u}}) {
+    canvas.Shape({{-0.03f, -0.2f}, {0.03f, -0.2f}, bloom}, 0x3F7A4A);
+    canvas.Arc(bloom, 0.14f, 360, colour);
+  }
+  canvas.Shape({{-0.1f, -0.14f}, {0.1f, -0.14f}, {0.17f, -0.44f}, {-0.17f, -0.44f}}, 0x35456E);
+}
+
+void PaintMirror(Canvas& canvas) {
+  canvas.Fill(0xB4D2DC);
+  canvas.Shape({{0.5f, -0.3f}, {0.5f, 0.05f}, {0.05f, 0.5f}, {-0.3f, 0.5f}}, 0xD4E8EC);
+  canvas.Shape({{0.5f, -0.48f}, {0.5f, -0.4f}, {-0.4f, 0.5f}, {-0.48f, 0.5f}}, 0xD4E8EC);
+}
+
+void MakePicture(Workshop& workshop, Piece& picture) {
+  constexpr float kFrameWidth = 0.028f;
+  constexpr float kMountWidth = 0.05f;
+  using Painter = void (*)(Canvas&);
+  const Painter paint = !picture.entry.Has("style")
+                            ? PaintHills
+                            : picture.entry["style"].OneOf<Painter>({{"hills", PaintHills},
+                                                                     {"boat", PaintBoat},
+                                                                     {"arches", PaintArches},
+                                                                     {"flowers", PaintFlowers},
+                                                                     {"mirror", PaintMirror}});
+  const auto centred = workshop.shapes.At(kUp * picture.size.y / 2.0f);
+  const Vec2 half = Vec2(picture.size) / 2.0f;
+  const float front = picture.High().z;
+  workshop.shapes.AddBox({-half, picture.Low().z - 0.02f}, {half, front}, picture.tints[0],
+                         faces::kMounted);
+  workshop.shapes.AddPanel(kFrameWidth - half, half - kFrameWidth, front + kLayer,
+                           Flush({Rgb(0xFAF5EA)}));
+  const float margin = kFrameWidth + (paint == PaintMirror ? 0 : kMountWidth);
+  Canvas canvas(workshop.shapes, 2.0f * (half - margin), front + kLayer);
+  paint(canvas);
+}
+
+void MakeBooks(Workshop& workshop, Piece& row) {
+  RandomStream random(row.seed);
+  for (float left = row.Low().x; left < row.High().x - 0.03f;) {
+    const Vec3 corner(left + random.Float(0.035f, 0.065f), row.size.y * random.Float(0.7f, 1),
+                      row.High().z - random.Float(0, 0.02f));
+    workshop.shapes.AddBox({left, 0, row.Low().z}, corner, workshop.Curved(random.Pick(row.tints)),
+                           faces::kFront | faces::kSides | faces::kTop);
+    left = corner.x + 0.003f;
+  }
+}
+
+/// Tints: rim, face.
+void MakeClock(Workshop& workshop, Piece& clock) {
+  const float radius = clock.size.x / 2;
+  const auto centred = workshop.shapes.At({0, radius, clock.High().z});
+  workshop.shapes.AddDisc({}, Vec2(radius), Flush(clock.tints[0]), 20);
+  workshop.shapes.AddDisc(kForward * kLayer, Vec2(radius * 0.86f), Flush(clock.tints[1]), 20);
+  const auto addStroke = [&](float hour, float from, float to, float width) {
+    const auto turned = workshop.shapes.Turned({0, 0, hour * 30});
+    workshop.shapes.AddPanel(Vec2(-width, from) * radius, Vec2(width, to) * radius, 3 * kLayer,
+                             Flush({Rgb(0x2A2C34)}));
+  };
+  for (int hour = 0; hour < 12; ++hour) addStroke(hour, 0.68f, 0.8f, 0.022f);
+  addStroke(4.2f, -0.08f, 0.42f, 0.04f);
+  addStroke(2, -0.1f, 0.62f, 0.028f);
+}
+
+/// A facing on a wall: tiles behind a sink, a wainscot.
+void MakePanel(Workshop& workshop, Piece& panel) {
+  constexpr float kOntoTheWall = 0.018f;
+  workshop.shapes.AddPanel(panel.Low(), panel.High(), panel.Low().z - kOntoTheWall,
+                           Flush(panel.tints[0]));
+}
+
+/// Tints: the box, its top.
+void MakeBox(Workshop& workshop, Piece& box) {
+  const bool hasOwnTop = box.tints.size() > 1;
+  workshop.shapes.AddBox(box.Low(), box.High(), box.tints[0],
+                         hasOwnTop ? faces::kAround | faces::kBottom : faces::kAll,
+                         workshop.IsIndoors() ? 0 : 2);
+  if (hasOwnTop) workshop.shapes.AddBox(box.Low(), box.High(), box.tints[1], faces::kTop);
+  if (box.entry.Or("solid", true)) workshop.shapes.AddSolid(box.Low(), box.High());
+}
+
+}  // namespace
+
+Makers DecorMakers() {
+  return {
+      {"rug", {MakeRug, {2.25f, 0, 2.25f}, {"brick", "mustard", "teal", "linen"}}},
+      {"picture", {MakePicture, {0.8f, 0.6f, 0.02f}, {"oak"}, 1.4f}},
+      {"books",
+       {MakeBooks, {0.4f, 0.26f, 0.17f}, {"red", "teal", "mustard", "linen", "navy", "sage"}}},
+      {"clock", {MakeClock, {0.4f, 0.4f, 0.01f}, {"walnut", "trim"}, 1.85f}},
+      {"panel", {MakePanel, {2, 0.6f, 0}, {"trim tiles"}, 0.86f}},
+      {"box", {MakeBox, Vec3(1), {"oak"}}},
+  };
+}
+
+}  // namespace morvane

@@ -98,6 +98,8 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.world.DestroyDoomed();
   systems.scheduler.Sweep();
   systems.scenes.ActivateIfReady();
+  // Between frames, a new scene is never left half begun.
+  systems.world.StartNewComponents();
   systems.preferences.EndFrame();
 }
 

@@ -1,0 +1,50 @@
+# Runs one step of the bake, unless the cache holds what it made of the same inputs before. The
+# cache lets the sanitizer build, and a return to an earlier branch, skip the work.
+#
+# Takes NAME, COMMAND, INPUTS (a file that lists them), ASSETS, STAMP and CACHE.
+cmake_minimum_required(VERSION 3.25)
+set(versions_kept 8)
+
+file(STRINGS ${INPUTS} inputs)
+set(contents "")
+foreach(input ${inputs})
+  file(SHA1 ${input} hash)
+  string(APPEND contents ${hash})
+endforeach()
+string(SHA1 key "${contents}")
+
+set(output ${ASSETS}/${NAME})
+set(credits ${ASSETS}/credits/${NAME}.txt)
+set(cached ${CACHE}/${NAME}/${key})
+file(REMOVE_RECURSE ${output} ${credits})
+file(MAKE_DIRECTORY ${ASSETS}/credits)
+file(LOCK ${CACHE}/${NAME} DIRECTORY)
+
+if(EXISTS ${cached}/done)
+  file(COPY ${cached}/assets/ DESTINATION ${ASSETS})
+else()
+  file(MAKE_DIRECTORY ${output})
+  execute_process(COMMAND ${COMMAND} COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY ${output} DESTINATION ${cached}/assets)
+  if(EXISTS ${credits})
+    file(COPY ${credits} DESTINATION ${cached}/assets/credits)
+  endif()
+endif()
+file(TOUCH ${cached}/done)
+file(WRITE ${STAMP} ${key})
+
+# Forget the versions that were used longest ago.
+file(GLOB marks ${CACHE}/${NAME}/*/done)
+set(dated "")
+foreach(mark ${marks})
+  file(TIMESTAMP ${mark} used "%s")
+  cmake_path(GET mark PARENT_PATH folder)
+  list(APPEND dated "${used} ${folder}")
+endforeach()
+list(SORT dated ORDER DESCENDING)
+list(LENGTH dated count)
+if(count GREATER versions_kept)
+  list(SUBLIST dated ${versions_kept} -1 stale)
+  list(TRANSFORM stale REPLACE "^[0-9]+ " "")
+  file(REMOVE_RECURSE ${stale})
+endif()

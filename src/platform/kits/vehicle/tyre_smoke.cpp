@@ -8,18 +8,18 @@
 namespace morvane {
 namespace {
 
-constexpr float kPuffsPerSecond = 16;
+constexpr float kPuffsPerSecond = 24;
 constexpr float kSmokingSlip = 0.35f;
 
 ParticleSettings Smoke() {
   return {.rate = 0,
-          .startLifetime = 0.9f,
-          .radius = 0.12f,
+          .startLifetime = 1.3f,
+          .radius = 0.25f,
           .spread = 60,
-          .speed = 0.9f,
-          .startSize = 0.4f,
-          .endSize = 1.3f,
-          .startColor = Rgb(0xE4E4E4, 0.4f),
+          .speed = 1.2f,
+          .startSize = 0.7f,
+          .endSize = 1.9f,
+          .startColor = Rgb(0xE4E4E4, 0.55f),
           .endColor = Rgb(0xE4E4E4, 0)};
 }
 

@@ -19,6 +19,11 @@ namespace morvane {
 inline constexpr int kMostPolygonsInTile = 1024;
 inline constexpr int kLongestCorridor = 1024;
 
+/// The ground under barriers has areas of its own, beyond the game's, so that neighbouring barriers
+/// never share a polygon. Such a polygon has this flag while it is closed.
+inline constexpr int kBarrierAreaCount = 32;
+inline constexpr unsigned short kClosedFlag = 1 << kAreaCount;
+
 template <auto free>
 struct FreeWith {
   void operator()(auto* pointer) const { free(pointer); }

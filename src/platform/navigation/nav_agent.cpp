@@ -38,7 +38,7 @@ struct NavAgent::Route {
 
   dtPathCorridor corridor;
   /// Only planning minds the areas: a swerve may leave them.
-  dtQueryFilter anywhere;
+  dtQueryFilter anywhere = FilterFor({});
 };
 
 NavAgent::NavAgent(AgentSize size) : size_(size), route_(std::make_unique<Route>()) {

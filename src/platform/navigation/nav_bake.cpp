@@ -116,6 +116,10 @@ class TileBaker {
     for (const auto& [bounds, area] : source_.zones) {
       rcMarkBoxArea(&context_, &bounds.min.x, &bounds.max.x, ToRecastArea(area), *open_);
     }
+    for (int number = 0; const Bounds& barrier : source_.barriers) {
+      const int area = kAreaCount + number++ % kBarrierAreaCount;
+      rcMarkBoxArea(&context_, &barrier.min.x, &barrier.max.x, ToRecastArea(area), *open_);
+    }
   }
 
   void TracePolygons() {
@@ -130,7 +134,7 @@ class TileBaker {
     for (int index = 0; index < polygons_->npolys; ++index) {
       unsigned char& area = polygons_->areas[index];
       if (area == RC_WALKABLE_AREA) area = kWalkableArea;
-      polygons_->flags[index] = MaskOf(area);
+      polygons_->flags[index] = area < kAreaCount ? MaskOf(area) : kClosedFlag;
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/log.h"
 #include "platform/navigation/detour.h"
@@ -23,6 +24,14 @@ void Take(std::string_view& bytes, void* target, std::size_t count) {
   RequireSound(count <= bytes.size());
   std::memcpy(target, bytes.data(), count);
   bytes.remove_prefix(count);
+}
+
+Vec3 MiddleOf(const dtMeshTile& tile, const dtPoly& polygon) {
+  Vec3 sum;
+  for (const int vertex : std::span(polygon.verts, polygon.vertCount)) {
+    sum += glm::make_vec3(&tile.verts[3 * vertex]);
+  }
+  return sum / static_cast<float>(polygon.vertCount);
 }
 
 }  // namespace
@@ -117,6 +126,23 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, const PathRules& rules) const {
   const NavCorridor corridor = detour_->FindCorridor(*start, *goal, rules);
   return {detour_->Straighten(start->position, corridor.end, corridor.polygons),
           corridor.isComplete};
+}
+
+void NavMesh::SetBarrierClosed(const Bounds& footprint, bool isClosed) {
+  constexpr int kMostPolygons = 128;
+  std::array<dtPolyRef, kMostPolygons> near{};
+  int count = 0;
+  const dtQueryFilter any;
+  const Vec3 center = footprint.Center();
+  const Vec3 reach = footprint.Size() / 2.0f;
+  detour_->query.queryPolygons(&center.x, &reach.x, &any, near.data(), &count, kMostPolygons);
+  for (const dtPolyRef ref : std::span(near).first(count)) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    detour_->mesh.getTileAndPolyByRefUnsafe(ref, &tile, &polygon);
+    if (polygon->getArea() < kAreaCount || !footprint.Contains(MiddleOf(*tile, *polygon))) continue;
+    detour_->mesh.setPolyFlags(ref, isClosed ? kClosedFlag : MaskOf(kWalkableArea));
+  }
 }
 
 void NavMesh::OnEnable() {

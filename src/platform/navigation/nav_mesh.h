@@ -46,7 +46,10 @@ class NavMesh : public Component {
 
  private:
   friend class NavAgent;
+  friend class NavBarrier;
   struct Detour;
+
+  void SetBarrierClosed(const Bounds& footprint, bool isClosed);
 
   AgentSize size_;
   std::unique_ptr<Detour> detour_;

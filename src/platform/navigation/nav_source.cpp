@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_source.h"
 
+#include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -44,6 +45,10 @@ void NavSource::AddScenery(const Object& tree, LayerMask layers) {
     const Object& object = collider->Owner();
     if (collider->IsTrigger() || !layers.Contains(object.GetLayer())) continue;
     if (object.FindInParents<Rigidbody>()) continue;
+    if (const auto* barrier = object.Find<NavBarrier>()) {
+      barriers.push_back(barrier->Footprint());
+      continue;
+    }
 
     const MeshForm mesh =
         std::visit([](const auto& form) { return AsMesh(form); }, collider->GetForm());

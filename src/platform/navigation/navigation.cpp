@@ -3,6 +3,7 @@
 #include <DetourObstacleAvoidance.h>
 
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 namespace morvane {
@@ -29,6 +30,20 @@ void NavObstacle::OnEnable() {
 
 void NavObstacle::OnDisable() {
   Navigation::Get().obstacles_.Remove(*this);
+}
+
+Bounds NavBarrier::Footprint() const {
+  // Agents keep this far from its faces, and it may stand on a sill this high.
+  constexpr float kBerth = 0.3f;
+  constexpr float kSill = 0.45f;
+  const Bounds solid = Owner().Get<Collider>().WorldBounds();
+  const Vec3 berth = (solid.Size().x < solid.Size().z ? kRight : kForward) * kBerth;
+  return {solid.min - berth - kUp * kSill, solid.max + berth};
+}
+
+void NavBarrier::SetClosed(bool isClosed) {
+  NavMesh* mesh = Navigation::Get().Mesh(AgentSize::Person);
+  if (mesh && Owner().Find<Collider>()) mesh->SetBarrierClosed(Footprint(), isClosed);
 }
 
 Navigation::Navigation() : avoidance_(std::make_unique<dtObstacleAvoidanceQuery>()) {

@@ -24,6 +24,20 @@ class NavObstacle : public Component {
   void OnDisable() override;
 };
 
+/// On an object with a thin collider that may go away, such as a shop's glass. People find no way
+/// through it while it runs. It must be there when the mesh is baked.
+class NavBarrier : public Component {
+ public:
+  /// The ground that it closes.
+  Bounds Footprint() const;
+
+  void OnEnable() override { SetClosed(true); }
+  void OnDisable() override { SetClosed(false); }
+
+ private:
+  void SetClosed(bool isClosed);
+};
+
 /// Knows the scene's navigation meshes, and who is in whose way.
 class Navigation : public Service<Navigation> {
  public:

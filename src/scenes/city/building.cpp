@@ -4,6 +4,7 @@
 
 #include "core/layers.h"
 #include "platform/log.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/blob_shadow.h"
@@ -61,8 +62,11 @@ BuildingLeaf AddLeaf(const BuildingKit& kit, int index, Object& parent) {
   object.Add<MeshRenderer>(kit.meshes.Get(LeafMeshName(index)),
                            isSeenFromAfar ? kInfinity : kSeenInFrom);
   object.Add<BoxCollider>(layout.solid.Size(), layout.solid.Center());
-  // Glass never moves, and so counts as a wall for those who look for a way.
-  if (layout.kind != LeafKind::Pane) object.Add<Rigidbody>(Motion::Kinematic);
+  if (layout.kind == LeafKind::Pane) {
+    object.Add<NavBarrier>();
+  } else {
+    object.Add<Rigidbody>(Motion::Kinematic);
+  }
   return leaf;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/navigation/navigation.h"
 
+#include "platform/kits/first_person/breakable_glass.h"
 #include "platform/log.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_bake.h"
@@ -17,11 +18,12 @@ class NavigationTest : public YardTest {
   NavigationTest() {
     World::Get().FindObject("ground")->Get<Collider>().SetForm(BoxForm{{90, 2, 90}});
     BuildHut();
+    BuildKiosk();
     Crate({0.03f, 1, 10}, {0.9f, 2, 0.05f}, Motion::Kinematic).Owner().SetName("door");
 
     NavSource source{.zones = {{{{-40, -1, -12}, {40, 1, -2}}, kRoadArea},
                                {{{30, -1, -12}, {40, 1, 40}}, kRoadArea}},
-                     .tightPlaces = {{{-5, 0, 10}, {5, 5, 20}}}};
+                     .tightPlaces = {{{-35, 0, 10}, {5, 5, 20}}}};
     for (const Object* root : World::Get().Roots()) source.AddScenery(*root, LayerMask::All());
     for (const AgentSize size : {AgentSize::Person, AgentSize::Car}) {
       Create("mesh").Add<NavMesh>(size, BakeNavMesh(source, size)).groundLayers = {kDefaultLayer};
@@ -40,6 +42,17 @@ class NavigationTest : public YardTest {
     Block({0, 2.6f, 18.25f}, {10, 0.2f, 3.5f});
   }
 
+  /// Its front is two panes side by side.
+  void BuildKiosk() {
+    for (const float side : {-1.0f, 1.0f}) {
+      Block({side * 3 - 30, 1.5f, 15}, {0.2f, 3, 6});
+      Object& pane = Block({side * 1.5f - 30, 1.5f, 12}, {3, 3, 0.04f});
+      pane.Add<NavBarrier>();
+      rightPane = pane.Add<BreakableGlass>();
+    }
+    Block({-30, 1.5f, 18}, {6, 3, 0.2f});
+  }
+
   NavAgent& AgentAt(Vec3 position, AgentSize size = AgentSize::Person) {
     Object& object = Create("agent");
     object.SetPosition(position);
@@ -50,6 +63,8 @@ class NavigationTest : public YardTest {
     return !agent.IsPathPending() && agent.RemainingDistance() < 0.1f + agent.stoppingDistance &&
            agent.velocity == Vec3(0);
   }
+
+  Handle<BreakableGlass> rightPane;
 };
 
 TEST_F(NavigationTest, APersonGoesThroughTheDoorAndUpTheStairsWhereACarCannot) {
@@ -140,6 +155,18 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndAnObstacle) {
     EXPECT_GT(glm::distance(west.Owner().Position(), barrel.Position()), 1.7f);
     return HasArrived(west) && HasArrived(east);
   }));
+}
+
+TEST_F(NavigationTest, GlassBarsTheWayUntilItIsBroken) {
+  const NavMesh& mesh = *Navigation::Get().Mesh(AgentSize::Person);
+  const Vec3 outside(-32, 0, 9);
+  const Vec3 inside(-32, 0, 15);
+  EXPECT_FALSE(mesh.FindPath(outside, inside).isComplete);
+
+  rightPane->Break({});
+  const NavPath path = mesh.FindPath(outside, inside);
+  ASSERT_TRUE(path.isComplete);
+  EXPECT_GT(path.corners.at(1).x, -30.2f) << "the left pane still stands";
 }
 
 TEST(NavMeshTest, ACutOffFileIsRefused) {

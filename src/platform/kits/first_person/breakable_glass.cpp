@@ -1,6 +1,7 @@
 #include "platform/kits/first_person/breakable_glass.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/image.h"
 #include "platform/render/particle_system.h"
@@ -34,6 +35,7 @@ void BreakableGlass::Break(Vec3 point) {
     collider.SetEnabled(false);
   });
   Owner().ForEach<Renderer>([](Renderer& renderer) { renderer.SetEnabled(false); });
+  Owner().ForEach<NavBarrier>([](NavBarrier& barrier) { barrier.SetEnabled(false); });
   ScatterShards(pane);
   broken.Raise(point);
 }

@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-/// A pane that the right weapon shatters. The colliders and renderers of its object then go; the
+/// A pane that the right weapon shatters. The colliders, renderers and NavBarrier of its object then go; the
 /// object and its other components stay.
 class BreakableGlass : public Component {
  public:

@@ -6,8 +6,8 @@
 
 namespace morvane {
 
-/// A pane that the right weapon shatters. The colliders, renderers and NavBarrier of its object then go; the
-/// object and its other components stay.
+/// A pane that the right weapon shatters. The colliders, renderers and NavBarrier of its object
+/// then go; the object and its other components stay.
 class BreakableGlass : public Component {
  public:
   SoundClip sound;

@@ -24,6 +24,7 @@ constexpr long kRightThumb = 2;
 constexpr std::string_view kUseButton = "PickUpBtn";
 
 constexpr float kArrived = 0.15f;
+constexpr float kHeadSway = 0.04f;
 constexpr float kCornerReached = 0.25f;
 /// A goal that is cut off by less than this, such as the middle of a table, counts as reached.
 constexpr float kNearEnough = 3;
@@ -328,11 +329,13 @@ std::optional<Stance> ChooseStance(const UseRay& useRay, const Object& target) {
       const Vec3 eye = place + eyeAboveFeet;
       return useRay.TargetAlong({eye, Direction(aim - eye)}) == &target;
     };
-    if (seesFrom(feet)) return Stance{feet, aim};
+    const auto seesFromAround = [&](Vec3 place, float slack) {
+      return std::ranges::all_of(std::array{kRight, -kRight, kForward, -kForward},
+                                 [&](Vec3 side) { return seesFrom(place + side * slack); });
+    };
+    if (seesFromAround(feet, kHeadSway)) return Stance{feet, aim};
     for (const Vec3& place : PlacesAround(aim)) {
-      // He arrives only roughly, so the view must hold a little to each side.
-      const auto holds = [&](Vec3 side) { return seesFrom(place + side * kArrived); };
-      if (!std::ranges::all_of(std::array{kRight, -kRight, kForward, -kForward}, holds)) continue;
+      if (!seesFromAround(place, kArrived)) continue;
       const NavPath path = Ground().FindPath(feet, place);
       const float walk = LengthOf(path.corners);
       if (path.isComplete && (!best || walk < best->walk)) best = {place, aim, walk};
@@ -356,15 +359,18 @@ void Use(Session& session, Object& object) {
   const std::string name = object.Name();
   const Handle<UseRay> useRay(PlayerObject().FindInChildren<UseRay>(Inactive::Include));
   if (!object.HasTag(kUsableTag)) throw Failure("'{}' is not usable", name);
-  const auto stance = ChooseStance(*useRay, object);
-  if (!stance) throw Failure("there is nowhere to use '{}' from", name);
-  if (stance->walk > 0) WalkTo(session, stance->feet);
-  LookAt(session, stance->aim);
-  session.Step();
-  if (const Object* found = useRay->Target(); !found || found != target.OrNull()) {
-    throw Failure("aiming at '{}' finds {}", name, found ? found->Path() : "nothing");
+  // An open drawer or door may keep him from the very spot, and then he chooses another.
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const auto stance = ChooseStance(*useRay, *target);
+    if (!stance) throw Failure("there is nowhere to use '{}' from", name);
+    if (stance->walk > 0) WalkTo(session, stance->feet);
+    LookAt(session, stance->aim);
+    session.Step();
+    if (useRay->Target() == &*target) return Tap(session, kUseButton);
   }
-  Tap(session, kUseButton);
+  const Object* found = useRay->Target();
+  throw Failure("aiming at '{}' finds {}", name, found ? found->Path() : "nothing");
 }
 
 Vec3 StandingPlaceNear(Vec3 point) {

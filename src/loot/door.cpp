@@ -35,6 +35,8 @@ void HintOnFirstDoor() {
 void Door::OnCreate() {
   isLocked = InitialyLocked;
   motion_.Reset(Owner(), AngleAxis(doorDiraction * swing, isCar ? kRight : kUp));
+  motion_.Begin(isOpen, 0);
+  motion_.Finish(Owner());
 }
 
 void Door::PickUpItem() {

@@ -11,8 +11,9 @@ class AudioSource;
 enum class DoorType { CarDoor, CarTrunk, HomeDoor, KichanTableDoor };
 
 /// Anything that swings open and may be locked: a house door, a safe, a car's door or trunk lid.
-/// Its object's origin is the hinge, and it stands shut when it is created. On a door that can be
-/// locked, child 0 is the lock, with an Animator that has the bool "Open" and a close-up camera.
+/// Its object's origin is the hinge, and its pose when it is created is the shut one. On a door
+/// that can be locked, child 0 is the lock, with an Animator that has the bool "Open" and a
+/// close-up camera.
 class Door : public Component, public Usable {
  public:
   DoorType doorTyp = DoorType::HomeDoor;

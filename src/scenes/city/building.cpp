@@ -23,12 +23,6 @@ constexpr LodReach kReach;
 constexpr float kSeenInFrom = kReach.near + 6;
 constexpr float kSmallThingsSeenFrom = 24;
 
-Object& CreateRoot(const BuildingLayout& layout, std::string name) {
-  Object& root = World::Get().Create(std::move(name));
-  root.SetPose(layout.position, FromYaw(layout.yaw));
-  return root;
-}
-
 void AddScenery(const BuildingKit& kit, Object& outside) {
   constexpr std::array kUntil{kReach.near, kReach.middle, kReach.far};
   for (int index = 0; index < std::ssize(kit.layout.scenery); ++index) {
@@ -135,7 +129,8 @@ const BuildingSpot& Building::Spot(std::string_view name) const {
 }
 
 Building AddBuilding(const BuildingKit& kit, std::string name) {
-  Object& root = CreateRoot(kit.layout, std::move(name));
+  Object& root = World::Get().Create(std::move(name));
+  root.SetPose(kit.layout.position, FromYaw(kit.layout.yaw));
   Building building{.root = root};
   AddScenery(kit, root.AddChild("Outside"));
   AddSolids(kit.layout, root);
@@ -151,13 +146,12 @@ Building AddBuilding(const BuildingKit& kit, std::string name) {
   return building;
 }
 
-Object& AddInterior(const BuildingKit& kit, std::string name) {
-  Object& root = CreateRoot(kit.layout, std::move(name));
+void AddInterior(const BuildingKit& kit, Object& root) {
+  root.SetPose(kit.layout.position, FromYaw(kit.layout.yaw));
   for (int index = 0; index < std::ssize(kit.layout.rooms); ++index) {
     root.AddChild(kit.layout.rooms[index].name)
         .Add<MeshRenderer>(kit.meshes.Get(RoomMeshName(index)));
   }
-  return root;
 }
 
 Object& AddLootModel(const BuildingSpot& spot, Catalogue& catalogue) {

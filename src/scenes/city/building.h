@@ -54,9 +54,9 @@ struct Building {
 
 Building AddBuilding(const BuildingKit& kit, std::string name);
 
-/// The look of the rooms and their furniture, as a root of its own. Nothing else depends on it, so
-/// it may be destroyed and added again at any time.
-Object& AddInterior(const BuildingKit& kit, std::string name);
+/// Gives a new root the look of the rooms and their furniture. Nothing else depends on it, so it
+/// may be destroyed and made again at any time.
+void AddInterior(const BuildingKit& kit, Object& root);
 
 /// Shows the loot of a spot that has any, as a child of the spot.
 Object& AddLootModel(const BuildingSpot& spot, Catalogue& catalogue);

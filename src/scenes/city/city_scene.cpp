@@ -51,7 +51,7 @@ void WireCity(const CityFiles& files) {
   AddPlayer(city);
   AddPlayerCars(city);
   AddHud(city);
-  AddEntranceParts(city);
+  AddEntrances(city, files.namedPlaces);
 
   AddLevelPanels(city);
 }

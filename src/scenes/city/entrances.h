@@ -1,21 +1,16 @@
 #pragma once
 
-#include "platform/scene/template.h"
-
 namespace morvane {
 
-struct Building;
 struct City;
-struct Place;
+class NamedPlaces;
 
-/// The buttons of the lock view, the doors' sounds, and the player's guard against falling.
-void AddEntranceParts(const City& city);
-
-/// Makes a building's doors, cupboards, drawers and safes work. A house's outer doors are locked.
-void AddWorkingLeaves(const Building& building, bool locksOuterDoors);
-
-/// Adds the zones that tell the level when the player is near a place and inside it, and has a
-/// house's interior streamed.
-void AddEntryZones(const Place& place, const Building& building, Template interior);
+/// Lets the player into the named places. Their doors, cupboards, drawers and safes work; their
+/// interiors show, a house's only while he is near; and each that can be robbed knows when he is
+/// inside, by its zone "inside".
+///
+/// The outer doors of a house are locked. Those of another place have a Door too, but unless they
+/// stand open they cannot be used: whatever guards that place opens them.
+void AddEntrances(const City& city, const NamedPlaces& namedPlaces);
 
 }  // namespace morvane

@@ -20,7 +20,6 @@ std::map<std::string, Building> NamedPlaces::Build() const {
   std::map<std::string, Building> buildings;
   for (const BuildingKit& kit : kits_) {
     const Building& building = buildings[kit.id] = AddBuilding(kit, kit.id);
-    AddInterior(kit, kit.id + " interior");
     for (const BuildingSpot& spot : building.spots) {
       if (!spot.layout.loot.empty()) AddLootModel(spot, catalogue);
     }

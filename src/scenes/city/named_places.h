@@ -16,7 +16,7 @@ class NamedPlaces {
   /// Reads the baked files, on any thread.
   explicit NamedPlaces(const PlaceTable& places);
 
-  /// Adds every building with its interior and its loot. Each root is named by its place's id, and
+  /// Adds every building with its loot. Each root is named by its place's id, and
   /// so are the results.
   std::map<std::string, Building> Build() const;
 

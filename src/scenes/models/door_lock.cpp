@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSeenFrom = 14;
 constexpr float kFace = 0.024f;
-constexpr Vec3 kCloseUpOffset{0.04f, 0.03f, 0.26f};
+constexpr Vec3 kCloseUpOffset{0, 0.03f, 0.3f};
 
 // A little glow keeps it readable in a porch's shade.
 constexpr Surface kBrass{.color = Rgb(0xD9A441), .gloss = 0.6f, .glow = 0.25f};

@@ -3,6 +3,8 @@
 #include "core/scene_index.h"
 #include "scenes/city/city_scene.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/services/services.h"
+#include "services/service_settings.h"
 
 namespace morvane {
 namespace {
@@ -20,6 +22,7 @@ std::string GameVersion() {
 }
 
 Game::Game(EngineOptions options) : engine_(Branded(std::move(options))) {
+  CreateServices(ServiceSettings::Load());
   Scenes& scenes = Scenes::Get();
   scenes.Add(LoadHomeScene);
   scenes.Add(LoadCityScene);

@@ -175,6 +175,21 @@ void HomeScreen::OnBackOfInformationPanel() {
   events::Send("MM_Info_Exit_Tapped");
 }
 
+void HomeScreen::OnRewardedVideoButtonClick() {
+  PlayClickSound();
+  rewardedVideosPanel->SetActive(true);
+  mainMenuPanel->SetActive(false);
+  events::RVSeen("HomeRVPanel", "Cash");
+  events::Send("MM_RVvideos_Panel_Open");
+}
+
+void HomeScreen::OnBackOfRewardedVideosPanel() {
+  PlayClickSound();
+  OfferInterstitial("HomeRADPanelClose");
+  ShowMenuInsteadOf(*rewardedVideosPanel);
+  events::Send("MM_RVvideos_Panel_Back_Tapped");
+}
+
 void HomeScreen::MoreGamesBtnClick() {
   PlayClickSound();
   Links::Get().Open(developerPage);
@@ -187,10 +202,23 @@ void HomeScreen::OnShareBtnClick() {
   events::Send("MM_Share_Btn_Tapped");
 }
 
+void HomeScreen::AddMoney(int amount) {
+  Preferences& preferences = Preferences::Get();
+  for (const char* purse : {"TotalPlayerMoney", "LocalMoney"}) {
+    preferences.Set(purse, preferences.Int(purse) + amount);
+  }
+}
+
+void HomeScreen::PayAndCountUp(int amount) {
+  constexpr int kPaidAlready = 2;
+  AddMoney(amount);
+  callCorotineOfMoneyAnimation(amount, kPaidAlready);
+}
+
 void HomeScreen::UpDateCredits() {
   const Preferences& preferences = Preferences::Get();
   const char* purse = preferences.Int("isGameSave") == 1 ? "TotalPlayerMoney" : "LocalMoney";
-  Credits->text = std::to_string(preferences.Int(purse));
+  Credits->text = reVCredits->text = dailyRevCredits->text = std::to_string(preferences.Int(purse));
 }
 
 void HomeScreen::callCorotineOfMoneyAnimation(int amountToAdd, int indexCount) {
@@ -207,12 +235,7 @@ Routine HomeScreen::CountMoney(int amount, bool addsIt) {
   moneyCountingSound->Stop();
   co_await Seconds(1.2f);
   moneyTextAnimation2->SetActive(false);
-  if (addsIt) {
-    Preferences& preferences = Preferences::Get();
-    for (const char* purse : {"TotalPlayerMoney", "LocalMoney"}) {
-      preferences.Set(purse, preferences.Int(purse) + amount);
-    }
-  }
+  if (addsIt) AddMoney(amount);
   UpDateCredits();
 }
 

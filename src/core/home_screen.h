@@ -20,6 +20,7 @@ class HomeScreen : public Singleton<HomeScreen> {
  public:
   Handle<Object> mainMenuPanel;
   Handle<Object> informationPanel;
+  Handle<Object> rewardedVideosPanel;
   Handle<Object> loadingPanel;
   /// Points at the play button until a game has been saved.
   Handle<Object> playBtntutPanel;
@@ -34,7 +35,10 @@ class HomeScreen : public Singleton<HomeScreen> {
   /// The count-up overlay. Its child 1 shows the amount.
   Handle<Object> moneyTextAnimation2;
   Handle<AudioSource> moneyCountingSound;
+  /// The money on the menu, the free-cash panel and the daily reward's panel.
   Handle<UiText> Credits;
+  Handle<UiText> reVCredits;
+  Handle<UiText> dailyRevCredits;
   float loadingTime = 5;
   /// Either may be empty.
   std::string storePage;
@@ -48,9 +52,14 @@ class HomeScreen : public Singleton<HomeScreen> {
   void StartReplayTutorialButtonClick();
   void OnInformationButtonClick();
   void OnBackOfInformationPanel();
+  void OnRewardedVideoButtonClick();
+  void OnBackOfRewardedVideosPanel();
   void MoreGamesBtnClick();
   void OnShareBtnClick();
 
+  /// Pays money that was earned here. The city collects it when it starts.
+  static void AddMoney(int amount);
+  void PayAndCountUp(int amount);
   void UpDateCredits();
   /// Counts the amount up on the screen. With `indexCount` 1 it is then added to the player's
   /// money; with any other the caller has done that.

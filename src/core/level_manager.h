@@ -20,6 +20,10 @@ struct LogEvent {
   std::vector<int> EventNumbers;
 };
 
+enum class VideoRewardType { Cash = 0, Save = 1 };
+/// The panel that offers a video of the type Cash.
+enum class CashVideo { None = 0, ShortOfMoney = 3, LevelUp = 5 };
+
 /// The hub of the city: its shared state, the events through which components hear of each other,
 /// and the flow of play. Each feature below is implemented in core/level/<feature>.cpp, and keeps
 /// its own state in a struct.
@@ -160,6 +164,12 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // Rewarded videos: videos.cpp
 
+  /// The panel that offers the video stays up until the reward is granted.
+  void ShowRewardedAd(VideoRewardType rewardType, CashVideo value = CashVideo::None);
+  void RewardWithVideo(CashVideo panel) { ShowRewardedAd(VideoRewardType::Cash, panel); }
+  void LevelUpgrade2xCalimClicked() { RewardWithVideo(CashVideo::LevelUp); }
+  void SaveWithVideo() { ShowRewardedAd(VideoRewardType::Save); }
+
   // Numbered analytics events: analytics.cpp
 
   /// By place number.
@@ -171,6 +181,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void SendEventByHouseIndex(int index);
   void SaveEventHandle(int a);
   void OnCart_GameScreen();
+  void ReviewRequest();
 
   // Bags, the box and the house: logistics.cpp
 
@@ -226,6 +237,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   Routine addCreditsAfterAnimation(int amount);
 
   // videos.cpp
+  void GrantVideoReward(VideoRewardType rewardType, CashVideo value);
+  void GrantCashVideo(CashVideo value);
 
   // analytics.cpp
   struct Reports {

@@ -1,7 +1,10 @@
 #include "services/ad_manager1.h"
 
 #include "platform/device/analytics_service.h"
+#include "core/level_manager.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/log.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/net/network.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/geometry.h"
@@ -13,14 +16,6 @@ using What = AdReport::What;
 
 bool CheckInternetConnection() {
   return Network::Get().IsReachable();
-}
-
-void FreezeGame() {
-  Clock::Get().SetScale(0);
-}
-
-void ResumeGame() {
-  Clock::Get().SetScale(1);
 }
 
 void LogStandingAd(std::string_view kind, const AdReport& report) {
@@ -136,6 +131,25 @@ void AdManager1::OnInterstitialReport(What what) {
     default:
       return;
   }
+}
+
+// The stick and the driving arrows need no word: a control that is covered lets go by itself.
+void AdManager1::FreezeGame() {
+  Clock::Get().SetScale(0);
+  const Handle<LevelManager> level = LevelManager::Instance();
+  if (!level || !level->CurrentDrivenCar) return;
+  Rigidbody& car = level->CurrentDrivenCar->Owner().Get<Rigidbody>();
+  car.SetVelocity({});
+  car.SetAngularVelocity({});
+  if (level->isPlayerInCar || car.IsKinematic()) return;
+  car.SetKinematic(true);
+  frozenCar_ = car;
+}
+
+void AdManager1::ResumeGame() {
+  LevelManager::IfPresent(&LevelManager::UnMuteAllSounds);
+  Clock::Get().SetScale(1);
+  if (const Handle<Rigidbody> car = std::exchange(frozenCar_, nullptr)) car->SetKinematic(false);
 }
 
 void AdManager1::OnRewardedReport(What what) {

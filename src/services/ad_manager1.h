@@ -7,6 +7,8 @@
 
 namespace morvane {
 
+class Rigidbody;
+
 /// The ad units of one platform.
 struct PlatformBasedIDs {
   std::string InterstitialAdUnitId;
@@ -60,10 +62,14 @@ class AdManager1 : public Singleton<AdManager1> {
 
   void OnReport(const AdReport& report);
   void OnInterstitialReport(AdReport::What what);
+  void FreezeGame();
+  void ResumeGame();
   void OnRewardedReport(AdReport::What what);
   void ReportRevenue(const AdReport& report) const;
 
   RoutineId internetCoroutine_{};
+  /// The car that the player had just left when an interstitial opened.
+  Handle<Rigidbody> frozenCar_;
   int interstitialRetryAttempt_ = 0;
   int rewardedRetryAttempt_ = 0;
 };

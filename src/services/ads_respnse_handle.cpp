@@ -2,6 +2,8 @@
 
 #include "services/ads_respnse_handle.h"
 
+#include "core/home_screen.h"
+#include "core/level_manager.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
 #include "services/ad_manager1.h"
@@ -14,7 +16,11 @@ namespace {
 /// An event ad puts the next timer ad off by this long.
 constexpr int kEventAdRespite = 15;
 
-void PayOffer() {}
+// The scene may have changed while the video played.
+void PayOffer() {
+  HomeScreen::IfPresent(&HomeScreen::PayAndCountUp, AdsRespnseHandle::kOfferCash);
+  LevelManager::IfPresent(&LevelManager::callCorotineOfMoneyAnimation, AdsRespnseHandle::kOfferCash);
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The façade's rewarded videos: from a request, through loading and playing, to its one answer.
 
+#include "core/level_manager.h"
 #include "platform/ui/ui_text.h"
 #include "services/ad_manager1.h"
 #include "services/ads_respnse_handle.h"
@@ -97,6 +98,7 @@ void AdsRespnseHandle::RewardedAdEarnRewardEvent() {
 
 void AdsRespnseHandle::RewardedAdCloseEvent() {
   isAdCurrentlyShowing = false;
+  LevelManager::IfPresent(&LevelManager::UnMuteAllSounds);
   isRewardAdClose_ = true;
   AdManager->LoadRewardedAd();
   if (isRewardAdCompleted_) return GiveRewardToUser();

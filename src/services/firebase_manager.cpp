@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/level_manager.h"
 #include "platform/device/remote_settings.h"
 #include "platform/net/network.h"
 #include "platform/parse_number.h"
@@ -16,7 +17,7 @@ namespace {
 template <class T>
 std::optional<T> ParseSetting(std::string text) {
   if constexpr (std::same_as<T, bool>) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     if (text != "true" && text != "false") return std::nullopt;
     return text == "true";
   } else {
@@ -86,6 +87,10 @@ void FirebaseManager::loadFetchData() const {
   if (ads) ads->SetAdsData();
 }
 
-void FirebaseManager::loadFetchGameSceneData() const {}
+void FirebaseManager::loadFetchGameSceneData() const {
+  if (const Handle<LevelManager> level = LevelManager::Instance()) {
+    Apply(*remoteSettings, "showFamilySupportAlert", level->showFamilySupportmoneyAlertPrice);
+  }
+}
 
 }  // namespace morvane

@@ -31,6 +31,7 @@ const Vocabulary& Vocabulary::Whole() {
     AddFlowWords(vocabulary);
     AddLevelWords(vocabulary);
     AddTravelWords(vocabulary);
+    AddServiceWords(vocabulary);
     AddUiWords(vocabulary);
     AddPictureWords(vocabulary);
     return vocabulary;

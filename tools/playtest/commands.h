@@ -34,6 +34,7 @@ struct Vocabulary {
 void AddFlowWords(Vocabulary& vocabulary);
 void AddLevelWords(Vocabulary& vocabulary);
 void AddTravelWords(Vocabulary& vocabulary);
+void AddServiceWords(Vocabulary& vocabulary);
 void AddUiWords(Vocabulary& vocabulary);
 void AddPictureWords(Vocabulary& vocabulary);
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "platform/device/analytics_service.h"
 #include "platform/net/network.h"
 #include "playtest/commands.h"
 
@@ -45,10 +44,6 @@ Check ParsePreferenceCheck(Words& words) {
   };
 }
 
-Check ParseEventCheck(Words& words) {
-  return [name = words.Take()] { return AnalyticsService::Get().TimesSent(name) > 0; };
-}
-
 void StagePreference(Session& session, Words& words) {
   const std::string key = words.Take();
   session.StagePreference(key, ParsePreference(words.Take()));
@@ -69,7 +64,6 @@ void AddFlowWords(Vocabulary& vocabulary) {
   vocabulary.commands["expect"] = Expect;
   vocabulary.commands["until"] = WaitUntil;
   vocabulary.checks["not"] = ParseNot;
-  vocabulary.checks["event"] = ParseEventCheck;
   vocabulary.checks["pref"] = ParsePreferenceCheck;
   vocabulary.stagings["pref"] = StagePreference;
   vocabulary.stagings["clock"] = StageClock;

@@ -22,6 +22,7 @@ Session::Session(EngineOptions options) : options_(std::move(options)) {
 void Session::Launch() {
   if (game_) return;
   game_.emplace(options_);
+  if (afterLaunch) afterLaunch();
   Step();
 }
 

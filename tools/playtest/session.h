@@ -36,6 +36,8 @@ class Session {
 
   /// If set, runs each frame in place of Step: the bench draws and times them all.
   std::function<void()> runFrame;
+  /// If set, stages something anew at every launch.
+  std::function<void()> afterLaunch;
 
  private:
   EngineOptions options_;

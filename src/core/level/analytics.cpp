@@ -5,6 +5,7 @@
 #include "core/referance_manager.h"
 #include "platform/storage/data_file.h"
 #include "services/events.h"
+#include "services/prompts.h"
 
 namespace morvane {
 namespace {
@@ -68,6 +69,10 @@ void LevelManager::SaveEventHandle(int a) {
 
 void LevelManager::OnCart_GameScreen() {
   SendEvent(kCartEvent);
+}
+
+void LevelManager::ReviewRequest() {
+  Owner().Get<Reviews>().ReviewRequest();
 }
 
 }  // namespace morvane

@@ -11,6 +11,7 @@
 #include "services/ads.h"
 #include "services/events.h"
 #include "services/firebase_manager.h"
+#include "services/notification_scheduler.h"
 #include "story/cut_scene_manager.h"
 
 namespace morvane {
@@ -59,6 +60,7 @@ void LevelManager::OnStart() {
     events::Send("ContinueGame_Started");
     LoadPreviousGame();
     Refs().cutSceceManager->ShiftFirstScene();
+    NotificationScheduler::IfPresent(&NotificationScheduler::StartSchedule);
   }
   CallRepeatedly("RepeatInstruction", kReminderInterval, kReminderInterval,
                  [this] { RepeatInstruction(); });

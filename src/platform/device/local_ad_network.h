@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/device/ad_network.h"
 
@@ -31,7 +32,7 @@ class LocalAdNetwork final : public AdNetwork {
 
   /// What real networks do now and then.
   struct Quirks {
-    bool failsToLoad = false;
+    std::set<AdFormat> failsToLoad;
     bool failsToDisplay = false;
     bool closesBeforeReward = false;
   };

@@ -3,10 +3,10 @@
 #include "core/home_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/links.h"
-#include "platform/storage/data_file.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/prompt.h"
+#include "services/service_settings.h"
 
 namespace morvane {
 namespace {
@@ -46,11 +46,20 @@ void AddNotice(Object& canvas) {
   });
 }
 
+void AddServiceParts(Object& panels, HomeScreen& home, const ServiceSettings& settings) {
+  AddRatingPrompt(panels, AddRect(*home.mainMenuPanel, "rating"), settings);
+  AddReminderPanel(panels, *home.mainMenuPanel);
+  AddFreeCashPanel(panels, home);
+  AddDailyChest(panels, home);
+  AddCrossPromotion(panels, settings);
+  AddUpdatePrompt(panels, settings);
+}
+
 void BuildHomeScene() {
   auto& home = World::Get().Create("HomeScreen").Add<HomeScreen>();
-  const DataNode links = DataNode::Load("services.json")["links"];
-  home.storePage = links["storePage"].As<std::string>();
-  home.developerPage = links["developerPage"].As<std::string>();
+  const ServiceSettings settings = ServiceSettings::Load();
+  home.storePage = settings.storePage;
+  home.developerPage = settings.developerPage;
   AddSounds(home);
 
   Object& canvas = CreateCanvas("homeCanvas");
@@ -59,6 +68,7 @@ void BuildHomeScene() {
   AddMainMenu(canvas, home, AddSlotPanel(panels, home));
   AddInformationPanel(panels, home);
   AddReplayAlert(panels, home);
+  AddServiceParts(panels, home, settings);
   home.moneyTextAnimation2 = AddMoneyCount(panels, "moneyTextAnimation2");
   AddNotice(canvas);
 

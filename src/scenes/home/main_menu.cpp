@@ -9,14 +9,15 @@ namespace {
 using namespace anchor;
 
 /// The buttons beside Play, by their place: -2 and -1 to its left, 1 and 2 to its right.
-void AddShortcut(Object& menu, int place, std::string label, std::string_view icon,
-                 Action onClick) {
+Object& AddShortcut(Object& menu, int place, std::string label, std::string_view icon,
+                 Action onClick, const style::Role& role = style::kNavigate) {
   const float x = glm::sign(place) * 115.0f + place * 200;
   Object& button = AddButton(menu, label, At(kBottom, {x, 22}, {186, 106}),
-                             {.role = style::kNavigate, .onClick = std::move(onClick)})
+                             {.role = role, .onClick = std::move(onClick)})
                        .Owner();
   AddPicture(button, icon, CenteredOn(kTop, {0, -16}, {84, 84}));
   AddLabel(button, std::move(label), AlongBottom(14, 30, 10), style::Title(23));
+  return button;
 }
 
 void AddPlayButton(Object& menu, HomeScreen& home) {
@@ -74,13 +75,15 @@ void AddMainMenu(Object& canvas, HomeScreen& home, Object& slotPanel) {
 
   AddThiefScene(menu, home.Owner());
   AddTopRow(menu, home);
-  AddChallengeButton(menu, home);
+  AddChallengeButton(AddRect(menu, "load"), home);
   AddShortcut(menu, -2, "Saved games", "floppy", [show = Show(slotPanel)] {
     PlayClickSound();
     show();
   });
   AddShortcut(menu, -1, "Replay tutorial", "graduate",
               Call(home, &HomeScreen::OnReplayTutorialButtonClick));
+  Object& freeCash = AddShortcut(menu, 1, "Free cash", "cash", Call(home, &HomeScreen::OnRewardedVideoButtonClick), style::kVideo);
+  AddPicture(freeCash, "clapper", At(kTopRight, {-10, -10}, {42, 42}));
   AddShortcut(menu, 2, "More games", "gamepad", Call(home, &HomeScreen::MoreGamesBtnClick));
   AddPlayButton(menu, home);
 }

@@ -8,6 +8,7 @@
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/motion.h"
 #include "scenes/screens/prompt.h"
+#include "services/prompts.h"
 
 namespace morvane {
 namespace {
@@ -94,6 +95,7 @@ void AddLevelUpPanel(const City& city) {
                     .role = style::kGo,
                     .keys = {Key::Enter},
                     .onClick = Call(city.level, &LevelManager::LevelUpgradeNoThankClicked)});
+  prompt.AddVideoChoice("levelDoubleBtn", "Claim x2", Call(city.level, &LevelManager::LevelUpgrade2xCalimClicked));
   prompt.Root().Add<AudioSource>(LoadSound("fanfare")).playOnEnable = true;
   city.refs.levelUpgradePanel = prompt.Root();
 }
@@ -132,6 +134,7 @@ void AddSavePrompts(const City& city) {
   fee.AddChoice("fineYesBtn", {.label = "<sprite=0> 1,000",
                                .role = style::kGo,
                                .onClick = Call(city.level, &LevelManager::FineYesBtnClick)});
+  fee.AddVideoChoice("fineVideoBtn", "Free", Call(city.level, &LevelManager::SaveWithVideo));
   refs.saveFinePannel = fee.Root();
 
   Prompt offer(city.alerts, "saveFromPawn", "Save?", "floppy",
@@ -177,6 +180,7 @@ void AddShortOfMoneyPanel(const City& city) {
   Prompt prompt(city.alerts, "InsufitientMoneyGlobal", "Not enough", "coin",
                 "You don't have enough credits. Sell some loot at the pawn shop.");
   prompt.AddWayBack("shortOfMoneyOkBtn", "OK");
+  prompt.AddVideoChoice("shortOfMoneyVideoBtn", "+500", Call(city.level, &LevelManager::RewardWithVideo, CashVideo::ShortOfMoney));
   city.refs.InsufitientMoneyGlobal = prompt.Root();
 }
 
@@ -190,6 +194,7 @@ void AddLevelPanels(const City& city) {
   AddSavePrompts(city);
   AddShortOfMoneyPanel(city);
   AddSaveNotices(city);
+  city.hub.Add<Reviews>();
   const LoadingPanel loading = AddLoadingPanel(city.alerts);
   city.refs.loadingPanel = loading.root;
   city.refs.loadingBarFiller = loading.bar;

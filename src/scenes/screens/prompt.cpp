@@ -49,6 +49,14 @@ Button& Prompt::AddChoice(std::string name, ButtonSpec spec) const {
   return button;
 }
 
+Button& Prompt::AddVideoChoice(std::string name, std::string label, Action onClick) const {
+  return AddChoice(std::move(name), {.label = std::move(label),
+                                     .icon = "clapper",
+                                     .role = style::kVideo,
+                                     .keys = {Key::V},
+                                     .onClick = std::move(onClick)});
+}
+
 Button& Prompt::AddWayBack(std::string name, std::string label) const {
   return AddChoice(std::move(name),
                    {.label = std::move(label), .keys = {Key::Escape}, .onClick = Hide(Root())});

@@ -20,6 +20,8 @@ class Prompt {
 
   /// To the right of the earlier choices.
   Button& AddChoice(std::string name, ButtonSpec spec) const;
+  /// A choice that plays a rewarded video, also on V.
+  Button& AddVideoChoice(std::string name, std::string label, Action onClick) const;
   /// A choice that closes the prompt, also on Esc.
   Button& AddWayBack(std::string name, std::string label) const;
 

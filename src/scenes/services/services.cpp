@@ -1,0 +1,116 @@
+#include "scenes/services/services.h"
+
+#include "platform/device/local_ad_network.h"
+#include "platform/device/remote_settings.h"
+#include "platform/device/session_bus.h"
+#include "platform/engine.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/data_folder.h"
+#include "scenes/screens/prompt.h"
+#include "scenes/services/placards.h"
+#include "services/ads_respnse_handle.h"
+#include "services/analytics.h"
+#include "services/check_connection.h"
+#include "services/firebase_manager.h"
+#include "services/notification_manager.h"
+#include "services/notification_scheduler.h"
+#include "services/service_settings.h"
+
+namespace morvane {
+namespace {
+
+using namespace anchor;
+
+/// Above every canvas of a scene.
+constexpr int kCanvasOrder = 1000;
+
+/// Turns on real time, since the game may stand still meanwhile.
+class Spinner : public Component {
+ public:
+  void OnFrame() override {
+    constexpr double kDegreesPerSecond = 300;
+    Owner().SetLocalEuler({0, 0, std::fmod(Clock::Get().RealTime() * kDegreesPerSecond, 360)});
+  }
+};
+
+void AddPreAdPanel(Object& canvas, AdsRespnseHandle& ads) {
+  const Prompt prompt(canvas, "interruptiveADPanel", "Ad break", "money_bag",
+                      "Watch a video and be paid for it,\nor close this to see a short ad.");
+  prompt.AddVideoChoice("adOffer", fmt::format("+{}", AdsRespnseHandle::kOfferCash),
+                        Call(ads, &AdsRespnseHandle::OnClickGetOfferBtn));
+  AddCloseButton(prompt.Dialog(), "adDecline", Call(ads, &AdsRespnseHandle::OnClickIADClosePanel));
+  ads.interruptiveADPanel = prompt.Root();
+}
+
+void AddRetryPanel(Object& canvas, AdsRespnseHandle& ads) {
+  const Prompt prompt(canvas, "rvRetryPanel", "Video", "reset", "");
+  Object& spinner = prompt.Picture().Owner();
+  spinner.Get<UiRect>().SetLayout(CenteredOn(kTop, {0, -136}, {110, 110}));
+  Button& retry = prompt.AddVideoChoice("adRetry", "Retry", Call(ads, &AdsRespnseHandle::RetryVideo));
+  Button& close = AddCloseButton(prompt.Dialog(), "adGiveUp", Call(ads, &AdsRespnseHandle::GiveUpVideo));
+  ads.rvRetryPanel = {.root = prompt.Root(),
+                      .message = prompt.Message(),
+                      .spinner = spinner.Add<Spinner>(),
+                      .retryButton = retry.Owner(),
+                      .closeButton = close.Owner()};
+}
+
+void AddAds(Object& root, const ServiceSettings& settings) {
+  auto& network = root.Add<LocalAdNetwork>();
+  auto& ads = root.Add<AdsRespnseHandle>();
+  auto& adapter = root.Add<AdManager1>();
+  adapter.network = network;
+  adapter.ids = settings.adUnits;
+  adapter._TestAds = settings.opensAdDebugger;
+
+  ads.AdManager = adapter;
+  ads.isTimeBaseAd = settings.hasTimerAds;
+  ads.timeForAd = ads.nextAdShowTime = settings.timeForAd;
+  ads.timeForEventAd = settings.timeForEventAd;
+  ads.firstAdDelay = settings.firstAdDelay;
+
+  // From the bottom up.
+  AddStandingPlacards(root, network);
+  AddPreAdPanel(root, ads);
+  AddRetryPanel(root, ads);
+  AddFullScreenPlacards(root, network);
+}
+
+void AddAnalytics(Object& root, const ServiceSettings& settings) {
+  auto& analytics = root.Add<Analytics>();
+  analytics.enableDebugLogs = settings.logsAnalytics;
+  auto& remote = root.Add<SettingsDocument>(settings.remoteSettings, "remote_settings.json");
+  auto& startUp = root.Add<FirebaseManager>();
+  startUp.fbAnalytics = analytics;
+  startUp.remoteSettings = remote;
+}
+
+void AddConnectionGate(Object& root) {
+  const Prompt prompt(root, "noInternet", "No internet", "warning",
+                      "Morvane needs a network. Connect to one,\nand the game goes on by itself.");
+  prompt.AddChoice("offlineQuitBtn", {.label = "Quit", .role = style::kStop, .onClick = [] { Engine::Get().RequestQuit(); }});
+  root.Add<CheckConnection>().noInternet = prompt.Root();
+}
+
+void AddReminders(Object& root, const ServiceSettings& settings) {
+  auto& service =
+      root.Add<DesktopNotifications>(DataFolder::Get().File("notifications.json"),
+                                     Engine::Get().Options().headless ? nullptr : SessionBusDisplay());
+  root.Add<NotificationManager>().service = service;
+  root.Add<NotificationScheduler>().testMode = settings.hurriesReminders;
+}
+
+}  // namespace
+
+void CreateServices(const ServiceSettings& settings) {
+  World::Get().Wire([&] {
+    Object& root = CreateCanvas("services", kCanvasOrder);
+    root.OutliveScene();
+    AddAds(root, settings);
+    AddAnalytics(root, settings);
+    AddConnectionGate(root);
+    AddReminders(root, settings);
+  });
+}
+
+}  // namespace morvane

@@ -140,6 +140,7 @@ Routine Dailyreward::CountDown() {
     const seconds passed = TimeSinceClaim();
     const bool isReady = passed > kRefillTime || IsAnotherDay();
     if (isReady != isChestGrown_) SetChestGrown(isReady);
+    Rewardbtn.readyNote->SetActive(isReady);
     Rewardbtn.countdown->Owner().SetActive(!isReady);
     Rewardbtn.countdown->text = fmt::format("{:%H:%M:%S}", std::max(kRefillTime - passed, 0s));
     Rewardbtn.progress->fillAmount = isReady ? 1 : std::max(0.0f, passed.count() * kFillPerSecond);

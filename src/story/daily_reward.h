@@ -22,6 +22,8 @@ class Dailyreward : public Component {
     /// Starts disabled.
     Handle<Component> wobble;
     Handle<UiText> countdown;
+    /// In the countdown's place once it has run out.
+    Handle<Object> readyNote;
   };
 
   struct RewardPanel {

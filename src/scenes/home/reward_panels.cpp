@@ -64,7 +64,9 @@ void AddChestButton(Object& menu, Dailyreward& daily) {
   UiText& countdown =
       AddLabel(card, "", AlongBottom(18, 38), style::Title(28).Colored(style::kGold));
   AddPicture(countdown.Owner(), "stopwatch", Centered({32, 32}, {-78, 0}));
-  daily.Rewardbtn = {progress, chest, AddWobble(chest), countdown};
+  Object& ready = AddLabel(card, "Ready!", AlongBottom(18, 38), countdown.style).Owner();
+  ready.Add<Pulse>();
+  daily.Rewardbtn = {progress, chest, AddWobble(chest), countdown, ready};
 
   auto& button = card.Add<Button>();
   button.sink = 4;

@@ -10,9 +10,11 @@ Routine CheckConnection::Poll() {
   while (true) {
     if (Network::Get().IsReachable() != internetAvailable_) {
       internetAvailable_ = !internetAvailable_;
-      Clock::Get().SetScale(internetAvailable_ ? 1 : 0);
       noInternet->SetActive(!internetAvailable_);
+      if (internetAvailable_) Clock::Get().SetScale(1);
     }
+    // Again and again, since a scene that starts, or an ad that closes, sets the game going.
+    if (!internetAvailable_) Clock::Get().SetScale(0);
     co_await RealSeconds(0.1f);
   }
 }

@@ -1,11 +1,11 @@
 #include "services/ad_manager1.h"
 
-#include "platform/device/analytics_service.h"
 #include "core/level_manager.h"
+#include "platform/device/analytics_service.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/log.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/net/network.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/geometry.h"
 

@@ -19,7 +19,8 @@ constexpr int kEventAdRespite = 15;
 // The scene may have changed while the video played.
 void PayOffer() {
   HomeScreen::IfPresent(&HomeScreen::PayAndCountUp, AdsRespnseHandle::kOfferCash);
-  LevelManager::IfPresent(&LevelManager::callCorotineOfMoneyAnimation, AdsRespnseHandle::kOfferCash);
+  LevelManager::IfPresent(&LevelManager::callCorotineOfMoneyAnimation,
+                          AdsRespnseHandle::kOfferCash);
 }
 
 }  // namespace

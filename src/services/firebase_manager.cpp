@@ -17,7 +17,8 @@ namespace {
 template <class T>
 std::optional<T> ParseSetting(std::string text) {
   if constexpr (std::same_as<T, bool>) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
     if (text != "true" && text != "false") return std::nullopt;
     return text == "true";
   } else {

@@ -93,7 +93,9 @@ TEST_F(Hub, PauseFreezesThePlayerAndASuspectOrOfflinePlayerCannotSave) {
   Level().isPlayerDoneSuspecious = true;
   Play("tap saveBtn\nexpect text \"police is chasing you\"\nstage offline");
   Level().saveBtnClick();
-  Play("expect text \"Network connection error\"\nstage online\nuntil not shown GameSavingPanel within 1");
+  Play(
+      "expect text \"Network connection error\"\nstage online\nuntil not shown GameSavingPanel "
+      "within 1");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "firstSave.Tavrisk"));
 }
 

@@ -83,7 +83,8 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
 
 Routine LocalAdNetwork::Fill(Unit* unit) {
   co_await RealSeconds(kLoadSeconds);
-  unit->isReady = isInitialized_ && Network::Get().IsReachable() && !quirks.failsToLoad.contains(unit->format);
+  unit->isReady =
+      isInitialized_ && Network::Get().IsReachable() && !quirks.failsToLoad.contains(unit->format);
   Report(*unit, unit->isReady ? What::Loaded : What::LoadFailed);
 }
 

@@ -10,7 +10,7 @@ using namespace anchor;
 
 /// The buttons beside Play, by their place: -2 and -1 to its left, 1 and 2 to its right.
 Object& AddShortcut(Object& menu, int place, std::string label, std::string_view icon,
-                 Action onClick, const style::Role& role = style::kNavigate) {
+                    Action onClick, const style::Role& role = style::kNavigate) {
   const float x = glm::sign(place) * 115.0f + place * 200;
   Object& button = AddButton(menu, label, At(kBottom, {x, 22}, {186, 106}),
                              {.role = role, .onClick = std::move(onClick)})
@@ -82,7 +82,9 @@ void AddMainMenu(Object& canvas, HomeScreen& home, Object& slotPanel) {
   });
   AddShortcut(menu, -1, "Replay tutorial", "graduate",
               Call(home, &HomeScreen::OnReplayTutorialButtonClick));
-  Object& freeCash = AddShortcut(menu, 1, "Free cash", "cash", Call(home, &HomeScreen::OnRewardedVideoButtonClick), style::kVideo);
+  Object& freeCash =
+      AddShortcut(menu, 1, "Free cash", "cash", Call(home, &HomeScreen::OnRewardedVideoButtonClick),
+                  style::kVideo);
   AddPicture(freeCash, "clapper", At(kTopRight, {-10, -10}, {42, 42}));
   AddShortcut(menu, 2, "More games", "gamepad", Call(home, &HomeScreen::MoreGamesBtnClick));
   AddPlayButton(menu, home);

@@ -28,12 +28,13 @@ void AddUpdatePrompt(Object& canvas, const ServiceSettings& settings) {
   review.updatePanelTitle = prompt.Root().FindDescendant("title")->Child(0).Get<UiText>();
   review.updatepanelMsg = prompt.Message();
   review.updatePanelTitle->readsTags = review.updatepanelMsg->readsTags = false;
-  prompt.AddChoice("cancleUpdatePanelButton", {.label = "Not now",
-             .keys = {Key::Escape},
-             .onClick = Call(review, &AppReview::OnCancleButtonClick)});
+  prompt.AddChoice("cancleUpdatePanelButton",
+                   {.label = "Not now",
+                    .keys = {Key::Escape},
+                    .onClick = Call(review, &AppReview::OnCancleButtonClick)});
   prompt.AddChoice("updateButton", {.label = "Update",
-             .role = style::kGo,
-             .onClick = Call(review, &AppReview::OnUpdateButtonClick)});
+                                    .role = style::kGo,
+                                    .onClick = Call(review, &AppReview::OnUpdateButtonClick)});
 }
 
 void AddCrossPromotion(Object& canvas, const ServiceSettings& settings) {
@@ -61,9 +62,12 @@ void AddRatingPrompt(Object& canvas, Object& menu, const ServiceSettings& settin
                              {.icon = "rate", .caption = "Rate", .onClick = PlayClickSound});
   opener.clicked.Add(Call(rating, &RateUs::ShowRateUs));
 
-  Button& never = prompt.AddChoice("rateNeverBtn", {.label = "Never", .onClick = Call(rating, &RateUs::Never)});
+  Button& never =
+      prompt.AddChoice("rateNeverBtn", {.label = "Never", .onClick = Call(rating, &RateUs::Never)});
   prompt.AddWayBack("rateLaterBtn", "Later");
-  Button& yes = prompt.AddChoice("rateYesBtn", {.label = "Rate it", .role = style::kGo, .onClick = Call(rating, &RateUs::yes)});
+  Button& yes = prompt.AddChoice(
+      "rateYesBtn",
+      {.label = "Rate it", .role = style::kGo, .onClick = Call(rating, &RateUs::yes)});
   for (Button* answer : {&never, &yes}) {
     answer->clicked.Add(Hide(prompt.Root()));
     answer->clicked.Add(Hide(opener.Owner()));
@@ -75,8 +79,11 @@ void AddReminderPanel(Object& canvas, Object& menu) {
   auto& status = prompt.Root().Add<NotificationUI>();
   status.statusText = prompt.Message();
   AddCloseButton(prompt.Dialog(), "reminderClose", Hide(prompt.Root()));
-  prompt.AddChoice("btnCancel", {.label = "CANCEL", .onClick = Call(status, &NotificationUI::OnCancelClick)});
-  prompt.AddChoice("btnStart", {.label = "START", .role = style::kGo, .onClick = Call(status, &NotificationUI::OnStartClick)});
+  prompt.AddChoice("btnCancel",
+                   {.label = "CANCEL", .onClick = Call(status, &NotificationUI::OnCancelClick)});
+  prompt.AddChoice("btnStart", {.label = "START",
+                                .role = style::kGo,
+                                .onClick = Call(status, &NotificationUI::OnStartClick)});
   AddButton(menu, "Reminders", At(kTopRight, {-44, -96}, kCornerButtonSize),
             {.icon = "bell", .caption = "Reminders", .onClick = PlayClickSound})
       .clicked.Add(Show(prompt.Root()));

@@ -24,7 +24,8 @@ class CoinFountain : public Graphic {
     constexpr float kGoldenShare = 0.618034f;
     const float reach = box.Size().x / 2;
     for (int coin = 0; coin < kCoins; ++coin) {
-      const auto age = static_cast<float>(glm::fract(Clock::Get().RealTime() + 1.0 * coin / kCoins));
+      const auto age =
+          static_cast<float>(glm::fract(Clock::Get().RealTime() + 1.0 * coin / kCoins));
       const float sideways = 2 * glm::fract(coin * kGoldenShare) - 1;
       const Vec2 place = reach * age * Vec2(sideways, 3.2f - 3.4f * age);
       const Vec2 size(reach / 5 * std::min({1.0f, 6 * age, 6 * (1 - age)}));

@@ -95,7 +95,8 @@ void AddLevelUpPanel(const City& city) {
                     .role = style::kGo,
                     .keys = {Key::Enter},
                     .onClick = Call(city.level, &LevelManager::LevelUpgradeNoThankClicked)});
-  prompt.AddVideoChoice("levelDoubleBtn", "Claim x2", Call(city.level, &LevelManager::LevelUpgrade2xCalimClicked));
+  prompt.AddVideoChoice("levelDoubleBtn", "Claim x2",
+                        Call(city.level, &LevelManager::LevelUpgrade2xCalimClicked));
   prompt.Root().Add<AudioSource>(LoadSound("fanfare")).playOnEnable = true;
   city.refs.levelUpgradePanel = prompt.Root();
 }
@@ -180,7 +181,8 @@ void AddShortOfMoneyPanel(const City& city) {
   Prompt prompt(city.alerts, "InsufitientMoneyGlobal", "Not enough", "coin",
                 "You don't have enough credits. Sell some loot at the pawn shop.");
   prompt.AddWayBack("shortOfMoneyOkBtn", "OK");
-  prompt.AddVideoChoice("shortOfMoneyVideoBtn", "+500", Call(city.level, &LevelManager::RewardWithVideo, CashVideo::ShortOfMoney));
+  prompt.AddVideoChoice("shortOfMoneyVideoBtn", "+500",
+                        Call(city.level, &LevelManager::RewardWithVideo, CashVideo::ShortOfMoney));
   city.refs.InsufitientMoneyGlobal = prompt.Root();
 }
 

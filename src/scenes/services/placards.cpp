@@ -62,8 +62,10 @@ Placard AddBanner(Object& canvas) {
 
 Placard AddRectangle(Object& canvas) {
   Object& card = AddCard(canvas, "adRectangle", {300, 250});
-  UiImage& picture = AddImage(AddShowcase(card, AlongTop(8, 112, 8)), "picture", Centered({96, 96}));
-  UiText& headline = AddLabel(card, "", AlongTop(124, 32, 10), style::CardTitle(24).Aligned(kCenter));
+  UiImage& picture =
+      AddImage(AddShowcase(card, AlongTop(8, 112, 8)), "picture", Centered({96, 96}));
+  UiText& headline =
+      AddLabel(card, "", AlongTop(124, 32, 10), style::CardTitle(24).Aligned(kCenter));
   TextStyle small = style::kCardBody.Aligned(kTop);
   small.size = 20;
   UiText& text = AddLabel(card, "", AlongBottom(8, 84, 12), small);
@@ -83,7 +85,8 @@ Placard AddPoster(Object& canvas, AdFormat format, const std::string& name,
   UiImage& picture =
       AddImage(AddShowcase(card, AlongTop(18, 290, 18), colors), "picture", Centered({230, 230}));
   picture.Owner().Add<Pulse>(0.1f, 1.2f);
-  UiText& headline = AddLabel(card, "", AlongTop(320, 64, 30), style::CardTitle(48).Aligned(kCenter));
+  UiText& headline =
+      AddLabel(card, "", AlongTop(320, 64, 30), style::CardTitle(48).Aligned(kCenter));
   TextStyle large = style::kCardBody.Aligned(kTop);
   large.size = 30;
   UiText& text = AddLabel(card, "", AlongBottom(24, 86, 60), large);

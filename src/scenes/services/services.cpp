@@ -46,8 +46,10 @@ void AddRetryPanel(Object& canvas, AdsRespnseHandle& ads) {
   const Prompt prompt(canvas, "rvRetryPanel", "Video", "reset", "");
   Object& spinner = prompt.Picture().Owner();
   spinner.Get<UiRect>().SetLayout(CenteredOn(kTop, {0, -136}, {110, 110}));
-  Button& retry = prompt.AddVideoChoice("adRetry", "Retry", Call(ads, &AdsRespnseHandle::RetryVideo));
-  Button& close = AddCloseButton(prompt.Dialog(), "adGiveUp", Call(ads, &AdsRespnseHandle::GiveUpVideo));
+  Button& retry =
+      prompt.AddVideoChoice("adRetry", "Retry", Call(ads, &AdsRespnseHandle::RetryVideo));
+  Button& close =
+      AddCloseButton(prompt.Dialog(), "adGiveUp", Call(ads, &AdsRespnseHandle::GiveUpVideo));
   ads.rvRetryPanel = {.root = prompt.Root(),
                       .message = prompt.Message(),
                       .spinner = spinner.Add<Spinner>(),
@@ -88,14 +90,16 @@ void AddAnalytics(Object& root, const ServiceSettings& settings) {
 void AddConnectionGate(Object& root) {
   const Prompt prompt(root, "noInternet", "No internet", "warning",
                       "Morvane needs a network. Connect to one,\nand the game goes on by itself.");
-  prompt.AddChoice("offlineQuitBtn", {.label = "Quit", .role = style::kStop, .onClick = [] { Engine::Get().RequestQuit(); }});
+  prompt.AddChoice("offlineQuitBtn", {.label = "Quit", .role = style::kStop, .onClick = [] {
+                                        Engine::Get().RequestQuit();
+                                      }});
   root.Add<CheckConnection>().noInternet = prompt.Root();
 }
 
 void AddReminders(Object& root, const ServiceSettings& settings) {
-  auto& service =
-      root.Add<DesktopNotifications>(DataFolder::Get().File("notifications.json"),
-                                     Engine::Get().Options().headless ? nullptr : SessionBusDisplay());
+  auto& service = root.Add<DesktopNotifications>(
+      DataFolder::Get().File("notifications.json"),
+      Engine::Get().Options().headless ? nullptr : SessionBusDisplay());
   root.Add<NotificationManager>().service = service;
   root.Add<NotificationScheduler>().testMode = settings.hurriesReminders;
 }

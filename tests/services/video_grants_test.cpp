@@ -1,0 +1,71 @@
+#include "platform/storage/preferences.h"
+#include "services/ads_respnse_handle.h"
+#include "support/city_test.h"
+
+namespace morvane {
+namespace {
+
+/// Something in the city that a rewarded video pays for.
+struct Grant {
+  const char* name;
+  /// Puts the offer before the player.
+  void (*offer)();
+  const char* button;
+  /// What the grant changes, and by how much.
+  int (*measure)();
+  int gain;
+};
+
+int Money() {
+  return Level().totalMoney;
+}
+
+int HasSaved() {
+  return Preferences::Get().Int("isFirstLoadAfterRestock");
+}
+
+void ReachLevelTwo() {
+  Level()._levelsReward.at(1) = 150;
+  Preferences::Get().Set("currentXP", Level()._levelsRP.at(1));
+  Level().UpdateMoney();
+}
+
+void OpenAdBreak() {
+  AdsRespnseHandle::Instance()->interruptiveADPanel->SetActive(true);
+}
+
+const Grant kGrants[] = {
+    {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
+    {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
+    {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},
+    {"ShortOfMoney", [] { Refs().InsufitientMoneyGlobal->SetActive(true); }, "shortOfMoneyVideoBtn",
+     Money, 500},
+};
+
+class VideoGrant : public CityTest, public testing::WithParamInterface<Grant> {};
+
+TEST_P(VideoGrant, PaysNothingWhenAbandonedAndOnceWhenWatched) {
+  const Grant& grant = GetParam();
+  const std::string tap = fmt::format("wait 0.5\ntap {}\nexpect shown adVideo\n", grant.button);
+  EnterCity();
+  grant.offer();
+  const int before = grant.measure();
+  Play(tap + "wait 4\ntap adVideoClose\nwait 6");
+  EXPECT_EQ(grant.measure(), before);
+
+  grant.offer();
+  Play(tap + "wait 12");
+  EXPECT_EQ(grant.measure(), before + grant.gain);
+  Play(fmt::format("expect not shown {}", grant.button));
+
+  // Somebody else's video does not pay it again.
+  AdsRespnseHandle::Instance()->ShowRewardedAd({});
+  Play("wait 12\nexpect event RAD_2_AfterAd");
+  EXPECT_EQ(grant.measure(), before + grant.gain);
+}
+
+INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace morvane

@@ -62,7 +62,8 @@ TEST_F(Reporting, AnErrorIsReportedOnceAndTheFileStaysSmall) {
   EXPECT_EQ(Sent("crash")[0]["error"], "door: empty handle");
 
   for (int count = 0; count < 100; ++count) events::Send(std::string(10'000, 'x'));
-  EXPECT_LE(std::filesystem::file_size(folder.Path() / "analytics.jsonl"), AnalyticsFile::kMaxBytes);
+  EXPECT_LE(std::filesystem::file_size(folder.Path() / "analytics.jsonl"),
+            AnalyticsFile::kMaxBytes);
 }
 
 TEST_F(Reporting, RemoteSettingsApplyUpToTheFirstThatIsMalformed) {

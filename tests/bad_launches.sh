@@ -4,7 +4,7 @@ set -u
 game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$scratch
+export SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=$scratch
 status=0
 
 refused() {
@@ -22,4 +22,5 @@ refused "cannot write to the data folder" "$game" --data-dir /dev/null/saves
 refused "another copy" flock "$scratch/morvane.lock" "$game" --data-dir "$scratch"
 cp "$game" "$scratch/alone"
 refused "is missing" "$scratch/alone"
+refused "cannot open a window" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
 exit $status

@@ -1,26 +1,12 @@
 #include "app/program.h"
 
-#include <malloc.h>
-
 #include <sstream>
 
 #include "platform/log.h"
 
 namespace morvane {
-namespace {
-
-// A software rasteriser allocates and frees large buffers every frame. Left alone, glibc returns
-// them to the kernel each time, and faulting them in again costs a third of the frame.
-void KeepFreedMemory() {
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-}
-
-}  // namespace
 
 int RunProgram(std::string_view name, const std::function<int()>& main) {
-  KeepFreedMemory();
   try {
     return main();
   } catch (const std::exception& error) {

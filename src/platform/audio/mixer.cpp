@@ -4,9 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 
 #include <cmath>
-#include <cstdlib>
+
+#include "platform/storage/descriptor.h"
 
 namespace morvane {
 
@@ -50,8 +52,13 @@ void Mixer::Voice::PlayFrom(float seconds) {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenSoundCard() {
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
-  return Open(alcOpenDevice(nullptr), nullptr);
+  // The drivers that are tried each complain of a missing card, which is no fault here.
+  const Descriptor console(dup(STDERR_FILENO));
+  const Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  dup2(nowhere.Number(), STDERR_FILENO);
+  std::unique_ptr<Mixer> mixer = Open(alcOpenDevice(nullptr), nullptr);
+  dup2(console.Number(), STDERR_FILENO);
+  return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenRecorder() {

@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/crowd/traffic_driver.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
 #include "scenes/city/entrances.h"
@@ -36,6 +37,11 @@ void AddStreetLife(const City& city) {
   Object& traffic = CreateTraffic(city.roads);
   traffic.SetActive(false);
   city.refs.TraficCars.push_back(traffic);
+  city.level.TogglePause.Add([&traffic](bool isRunning) {
+    for (auto* driver : traffic.AllInChildren<TrafficDriver>(Inactive::Include)) {
+      driver->SetEnabled(isRunning);
+    }
+  });
 }
 
 // On each canvas, what is added later lies on top.

@@ -1,3 +1,7 @@
+#include "platform/input/input.h"
+#include "platform/kits/touch/joystick.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/storage/preferences.h"
 #include "services/ads_respnse_handle.h"
 #include "support/city_test.h"
@@ -66,6 +70,25 @@ TEST_P(VideoGrant, PaysNothingWhenAbandonedAndOnceWhenWatched) {
 
 INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
                          [](const auto& test) { return test.param.name; });
+
+using Interstitial = CityTest;
+
+TEST_F(Interstitial, LetsGoOfTheControlsAndLeavesTheCarThatItFrozeDrivable) {
+  Play("stage pref isTotorialViewed 1\ninclude parts/continue.play");
+  Object& car = *Refs().newCarok;
+  Level().CurrentDrivenCar = car.Get<VehicleController>();
+  Input::Get().Push(KeyEvent{.key = Key::S});
+  Play("wait 0.2");
+  AdsRespnseHandle::Instance()->OnClickIADClosePanel();
+  Play("wait 0.1\nexpect shown adInterstitial");
+  EXPECT_TRUE(car.Get<Rigidbody>().IsKinematic());
+  EXPECT_EQ(World::Get().Find<Joystick>()->Value(), Vec2());
+
+  Input::Get().Push(KeyEvent{.key = Key::S, .isDown = false});
+  const Vec3 parked = car.Position();
+  Play("tap adInterstitialClose\nstage car 0\nkey W 2");
+  EXPECT_GT(glm::distance(car.Position(), parked), 3);
+}
 
 }  // namespace
 }  // namespace morvane

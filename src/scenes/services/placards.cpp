@@ -79,6 +79,7 @@ Placard AddPoster(Object& canvas, AdFormat format, const std::string& name,
   Object& root = AddPlate(canvas, name, Fill(), night).Owner();
   root.SetActive(false);
   root.Get<UiRect>().blocksTouches = true;
+  root.Get<UiRect>().hidesAllBeneath = true;
   root.Add<FreesPointer>();
 
   Object& card = AddPlate(root, "card", Centered({860, 500}, {0, 16}), style::kCard).Owner();

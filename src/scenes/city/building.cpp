@@ -31,7 +31,8 @@ void AddScenery(const BuildingKit& kit, Object& outside) {
     for (int level = 0; level < scenery.levels; ++level) {
       levels.push_back({kit.meshes.Get(SceneryMeshName(index, level)), kUntil.at(level)});
     }
-    outside.Add<MeshRenderer>(std::move(levels)).castsShadow = scenery.castsShadow;
+    Object& holder = scenery.name.empty() ? outside : outside.AddChild(scenery.name);
+    holder.Add<MeshRenderer>(std::move(levels)).castsShadow = scenery.castsShadow;
   }
 }
 

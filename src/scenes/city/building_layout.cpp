@@ -25,7 +25,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewLayout, bounds, room, beyond, isSeenFromO
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeafLayout, name, kind, position, yaw, swing, slide, solid,
                                    startsOpen)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SpotLayout, name, loot, position, yaw, room, leaf)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneryLayout, levels, castsShadow)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneryLayout, name, levels, castsShadow)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BuildingLayout, position, yaw, solids, rooms, views, leaves,
                                    spots, scenery)
 

@@ -71,6 +71,8 @@ struct SpotLayout {
 
 /// A mesh of the outside, in up to three levels of detail.
 struct SceneryLayout {
+  /// If it has one, it gets an object of its own, which the rules can hide.
+  std::string name;
   int levels = 0;
   bool castsShadow = true;
 };

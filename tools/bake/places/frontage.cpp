@@ -67,7 +67,8 @@ void AddColumn(Workshop& workshop, Vec3 foot, float height, const Surface& stone
                             {radius * 0.97f, height / 3},
                             {radius * 0.82f, height - 2 * slab},
                             {radius * 1.2f, height - slab}},
-                           workshop.shapes.ByLod(12, 8, 5), {workshop.Curved(stone)});
+                           workshop.shapes.ByLod(12, 8, 5),
+                           {workshop.Curved(stone).With(Occlusion::Casts)});
   workshop.shapes.AddSolid({-radius, 0, -radius}, {radius, height, radius});
 }
 
@@ -98,6 +99,7 @@ void MakePortico(Workshop& workshop, Piece& portico) {
 
 void MakeChimney(Workshop& workshop, Piece& chimney) {
   AddChimney(workshop.shapes, {}, chimney.size.y);
+  workshop.shapes.AddSolid(chimney.Low(), chimney.High());
 }
 
 /// Tints: walls, roof.

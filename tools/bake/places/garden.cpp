@@ -67,6 +67,41 @@ void MakeGardenWall(Workshop& workshop, Piece& wall) {
   AddGardenWall(workshop.shapes, StartOf(wall), EndOf(wall), wall.size.y, wall.tints[0]);
 }
 
+void AddGateLeaf(ShapeBuilder& shapes, float reach, float height) {
+  constexpr float kBarPitch = 0.16f;
+  const auto mirrored = shapes.Scaled({glm::sign(reach), 1, 1});
+  const float width = std::abs(reach);
+  for (const float x : BayMiddles(0, width, kBarPitch)) {
+    // The two leaves make one arch between them.
+    const float top = height * (0.8f + 0.2f * std::sin(x / width * kPi / 2));
+    shapes.AddBox({x - 0.016f, 0.08f, -0.016f}, {x + 0.016f, top, 0.016f}, palette::kIron,
+                  faces::kAround);
+    shapes.AddLathe({x, top, 0}, {{0.035f, 0}, {0, 0.13f}}, 4, {{.color = Rgb(0xE0B04C)}});
+  }
+  for (const float y : {0.18f, height * 0.4f, height * 0.72f}) {
+    shapes.AddBox({0, y, -0.025f}, {width, y + 0.06f, 0.025f}, palette::kIron);
+  }
+}
+
+/// Two iron leaves between piers, which swing away from the street.
+void MakeGates(Workshop& workshop, Piece& gates) {
+  constexpr float kPier = 0.6f;
+  constexpr float kSwing = 90;
+  for (const auto& [side, name] : {std::pair{1.0f, " left"}, {-1.0f, " right"}}) {
+    const float reach = -side * gates.High().x;
+    const auto atHinge = workshop.shapes.At({-reach, 0, 0});
+    const Vec3 pierTop(side * kPier, gates.size.y, kPier / 2);
+    workshop.AddBlock({0, 0, -kPier / 2}, pierTop, gates.tints[0], faces::kStanding);
+    workshop.shapes.AddBall({pierTop.x / 2, pierTop.y + 0.2f, 0}, Vec3(0.24f), palette::kStone);
+    const Area face = Area::Between({}, {reach, gates.size.y});
+    const int leaf = workshop.AddLeaf({.name = gates.name + name,
+                                       .kind = LeafKind::Gate,
+                                       .swing = std::copysign(kSwing, reach),
+                                       .solid = {{face.min, -0.04f}, {face.max, 0.04f}}});
+    AddGateLeaf(workshop.ShapesOfLeaf(leaf), reach, gates.size.y);
+  }
+}
+
 /// Where two overlap, "up" lifts one above the other.
 void MakePath(Workshop& workshop, Piece& path) {
   workshop.shapes.AddPath(OnPlan(path.Low()), OnPlan(path.High()), path.tints[0]);
@@ -164,6 +199,7 @@ Makers GardenMakers() {
       {"board fence", {MakeBoardFence, Vec3(1.7f)}},
       {"railings", {MakeRailings, Vec3(1.6f)}},
       {"garden wall", {MakeGardenWall, Vec3(0.8f), {"brick brick"}}},
+      {"gates", {MakeGates, {4.4f, 2.2f, 0}, {"brick brick"}}},
       {"path", {MakePath, {1, 0, 1}, {"sand paving"}}},
       {"parking", {MakeParking, {2.8f, 0, 5.2f}}},
       {"pool", {MakePool, {7, 0, 4}}},

@@ -58,7 +58,8 @@ void BakeOutside(const std::vector<OutsidePart>& parts, const Swatches& swatches
     if (levels.empty()) continue;
     const int number = static_cast<int>(fittings.layout.scenery.size());
     fittings.layout.scenery.push_back(
-        {.levels = static_cast<int>(levels.size()),
+        {.name = parts[index].name,
+         .levels = static_cast<int>(levels.size()),
          .castsShadow = parts[index].castsShadow && levels[0].MeasureBounds().max.y > kFlatHeight});
     for (int level = 0; level < std::ssize(levels); ++level) {
       meshes.push_back({SceneryMeshName(number, level), std::move(levels[level])});

@@ -136,7 +136,8 @@ void AddRoof(Workshop& workshop, const DataNode& entry, float eaves, const Surfa
 void ListPieces(std::vector<OutsidePart>& parts, const std::vector<DataNode>& entries,
                 const Setting& setting) {
   for (const DataNode& entry : entries) {
-    parts.push_back({[=](Workshop& workshop) { PlacePiece(workshop, entry, setting); }});
+    parts.push_back({.build = [=](Workshop& workshop) { PlacePiece(workshop, entry, setting); },
+                     .name = entry.Or<std::string>("name", "")});
   }
 }
 

@@ -12,6 +12,8 @@ namespace morvane {
 struct OutsidePart {
   std::function<void(Workshop&)> build;
   bool castsShadow = true;
+  /// Only a part that the plan names gets an object of its own.
+  std::string name;
 };
 
 /// The building's walls, windows and roofs, what is fixed to them, and all that stands on its lot.

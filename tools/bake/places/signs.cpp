@@ -43,8 +43,9 @@ void MakeStandingSign(Workshop& workshop, Piece& sign) {
   constexpr float kBoardShape = 0.5f;
   const float post = sign.size.z * 0.6f;
   for (const float x : {sign.Low().x - post, sign.High().x + post}) {
-    workshop.AddBlock({x - post, 0, -post}, {x + post, sign.size.y + post, post}, sign.tints[2],
-                      faces::kStanding);
+    const Bounds upright{{x - post, 0, -post}, {x + post, sign.size.y + post, post}};
+    workshop.shapes.AddBox(upright.min, upright.max, sign.tints[2], faces::kStanding);
+    if (sign.entry.Or("solid", true)) workshop.shapes.AddSolid(upright.min, upright.max);
   }
   Piece board = sign;
   board.size = {sign.size.x, sign.size.x * kBoardShape, sign.size.z / 2};

@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include "playtest/player.h"
 #include "playtest/ui_words.h"
 
 namespace morvane::playtest {
@@ -13,16 +14,6 @@ const Meaning& LookUp(const std::map<std::string, Meaning>& meanings, Words& wor
   return entry->second;
 }
 
-void PlayLine(Session& session, const std::string& text) {
-  const Vocabulary& vocabulary = Vocabulary::Whole();
-  Words words(text);
-  const bool stages = words.TakeIf("stage");
-  // Preferences staged at the top of a script must be in place before the game starts.
-  if (!stages || !Words(words).TakeIf("pref")) session.Launch();
-  LookUp(stages ? vocabulary.stagings : vocabulary.commands, words)(session, words);
-  words.ExpectEnd();
-}
-
 }  // namespace
 
 const Vocabulary& Vocabulary::Whole() {
@@ -30,6 +21,7 @@ const Vocabulary& Vocabulary::Whole() {
     Vocabulary vocabulary;
     AddFlowWords(vocabulary);
     AddLevelWords(vocabulary);
+    AddMonkeyWords(vocabulary);
     AddTravelWords(vocabulary);
     AddServiceWords(vocabulary);
     AddUiWords(vocabulary);
@@ -39,21 +31,34 @@ const Vocabulary& Vocabulary::Whole() {
   return whole;
 }
 
+void Vocabulary::Run(Session& session, Words& words) const {
+  const bool stages = words.TakeIf("stage");
+  // Preferences staged at the top of a script must be in place before the game starts.
+  if (!stages || !Words(words).TakeIf("pref")) session.Launch();
+  LookUp(stages ? stagings : commands, words)(session, words);
+  words.ExpectEnd();
+}
+
 Check Vocabulary::ParseCheck(Words& words) const {
+  const Check first = ParseOneCheck(words);
+  if (words.TakeIf("and")) return [first, rest = ParseCheck(words)] { return first() && rest(); };
+  if (words.TakeIf("or")) return [first, rest = ParseCheck(words)] { return first() || rest(); };
+  return first;
+}
+
+Check Vocabulary::ParseOneCheck(Words& words) const {
   return LookUp(checks, words)(words);
 }
 
 bool Play(Session& session, const std::vector<Line>& lines, std::ostream& report) {
-  for (const Line& line : lines) {
-    try {
-      PlayLine(session, line.text);
-    } catch (const Failure& failure) {
-      report << line.place << ": " << line.text << "\n  " << failure.what() << "\n";
-      if (session.IsLaunched()) DescribeScreen(report);
-      return false;
-    }
+  try {
+    Player(session).Play(lines);
+    return true;
+  } catch (const Failure& failure) {
+    report << failure.what() << "\n";
+    if (session.IsLaunched()) DescribeScreen(report);
+    return false;
   }
-  return true;
 }
 
 }  // namespace morvane::playtest

@@ -27,12 +27,17 @@ struct Vocabulary {
   /// Every word there is.
   static const Vocabulary& Whole();
 
+  /// Carries out a command or a staging.
+  void Run(Session& session, Words& words) const;
+  /// Checks joined by `and` and `or`, which group from the right.
   Check ParseCheck(Words& words) const;
+  Check ParseOneCheck(Words& words) const;
 };
 
 // Each adds the words of one file.
 void AddFlowWords(Vocabulary& vocabulary);
 void AddLevelWords(Vocabulary& vocabulary);
+void AddMonkeyWords(Vocabulary& vocabulary);
 void AddTravelWords(Vocabulary& vocabulary);
 void AddServiceWords(Vocabulary& vocabulary);
 void AddUiWords(Vocabulary& vocabulary);

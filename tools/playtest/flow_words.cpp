@@ -27,11 +27,15 @@ void WaitUntil(Session& session, Words& words) {
   const Check check = Vocabulary::Whole().ParseCheck(words);
   const float patience = words.TakeIf("within") ? words.TakeNumber() : kDefaultPatience;
   words.ExpectEnd();
-  if (!session.WaitUntil(check, patience)) throw Failure("not so after {} s", patience);
+  const auto holds = [&] {
+    if (!check() && session.whileWaiting) session.whileWaiting();
+    return check();
+  };
+  if (!session.WaitUntil(holds, patience)) throw Failure("not so after {} s", patience);
 }
 
 Check ParseNot(Words& words) {
-  return std::not_fn(Vocabulary::Whole().ParseCheck(words));
+  return std::not_fn(Vocabulary::Whole().ParseOneCheck(words));
 }
 
 Check ParsePreferenceCheck(Words& words) {

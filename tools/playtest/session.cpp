@@ -6,14 +6,6 @@
 #include "platform/storage/data_folder.h"
 
 namespace morvane::playtest {
-namespace {
-
-void FailOnUncaughtError() {
-  const std::vector<std::string> errors = TakeUncaughtErrors();
-  if (!errors.empty()) throw Failure("uncaught error in {}", errors.front());
-}
-
-}  // namespace
 
 Session::Session(EngineOptions options) : options_(std::move(options)) {
   options_.headless = true;
@@ -66,6 +58,13 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
     Step();
   }
   return true;
+}
+
+void Session::FailOnUncaughtError() {
+  const std::vector<std::string> errors = TakeUncaughtErrors();
+  if (errors.empty()) return;
+  hasSeenError_ = true;
+  throw Failure("uncaught error in {}", errors.front());
 }
 
 }  // namespace morvane::playtest

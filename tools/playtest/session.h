@@ -32,17 +32,24 @@ class Session {
   /// False if the condition has not held after `seconds`.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+  /// The game has let an error escape.
+  bool HasSeenError() const { return hasSeenError_; }
   double GameSeconds() const { return frames_ * double{kFrame}; }
 
   /// If set, runs each frame in place of Step: the bench draws and times them all.
   std::function<void()> runFrame;
   /// If set, stages something anew at every launch.
   std::function<void()> afterLaunch;
+  /// If set, is called in each frame of an `until`.
+  std::function<void()> whileWaiting;
 
  private:
+  void FailOnUncaughtError();
+
   EngineOptions options_;
   std::optional<Game> game_;
   long frames_ = 0;
+  bool hasSeenError_ = false;
 };
 
 }  // namespace morvane::playtest

@@ -105,6 +105,20 @@ Control& FindControl(std::string_view name) {
   return *best;
 }
 
+std::vector<Control*> ReachableControls() {
+  std::vector<Control*> controls = AllVisible<Control>();
+  std::erase_if(controls, [](const Control* control) {
+    return !control->interactable || !Ui::Get().ExposedPoint(*control);
+  });
+  return controls;
+}
+
+bool IsReachable(std::string_view name) {
+  return std::ranges::any_of(AllVisible<Control>(), [&](const Control* control) {
+    return AnswersTo(*control, name) && control->interactable && Ui::Get().ExposedPoint(*control);
+  });
+}
+
 void Tap(Session& session, std::string_view name, float seconds) {
   const Control& control = FindControl(name);
   if (auto* list = control.Owner().FindInParents<ScrollView>()) {
@@ -114,7 +128,11 @@ void Tap(Session& session, std::string_view name, float seconds) {
   if (!point) throw Failure("'{}' is covered", name);
   if (!control.interactable) throw Failure("'{}' is disabled", name);
 
-  const Vec2 pixel = Ui::Get().ToPixels(*point);
+  TapAt(session, *point, seconds);
+}
+
+void TapAt(Session& session, Vec2 point, float seconds) {
+  const Vec2 pixel = Ui::Get().ToPixels(point);
   Input::Get().Push(FingerEvent{FingerEvent::Phase::Down, kTappingFinger, pixel});
   session.Step();
   session.Wait(seconds);
@@ -155,6 +173,9 @@ void AddUiWords(Vocabulary& vocabulary) {
   vocabulary.commands["ui"] = [](Session&, Words&) { DescribeScreen(std::cout); };
   vocabulary.checks["shown"] = [](Words& words) -> Check {
     return [name = words.Take()] { return IsShown(name); };
+  };
+  vocabulary.checks["tappable"] = [](Words& words) -> Check {
+    return [name = words.Take()] { return IsReachable(name); };
   };
   vocabulary.checks["text"] = [](Words& words) -> Check {
     return [part = words.Take()] { return IsTextShown(part); };

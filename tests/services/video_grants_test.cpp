@@ -20,6 +20,10 @@ struct Grant {
   int gain;
 };
 
+void PrintTo(const Grant& grant, std::ostream* out) {
+  *out << grant.name;
+}
+
 int Money() {
   return Level().totalMoney;
 }
@@ -69,7 +73,7 @@ TEST_P(VideoGrant, PaysNothingWhenAbandonedAndOnceWhenWatched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 using Interstitial = CityTest;
 

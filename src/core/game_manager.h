@@ -17,6 +17,8 @@ class GameManager : public Service<GameManager> {
   bool isGameLoadByChalangeInApp = false;
   /// The remote setting that switches the opening video on.
   bool showStartingCutscene = false;
+  /// The scans for loot since the launch. The first is free.
+  int scanCount = 0;
 };
 
 }  // namespace morvane

@@ -3,6 +3,9 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
+#include "loot/house_item_information.h"
+#include "loot/house_item_scan.h"
+#include "loot/steal_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
@@ -13,6 +16,10 @@ constexpr float kBottomOfTheWorld = -32;
 
 bool IsPlayer(const Collider& collider) {
   return collider.Owner().HasTag(tags::kPlayer);
+}
+
+bool IsAtHouseForSale(const Object& zone) {
+  return zone.Parent() && zone.Parent()->HasTag("Wood");
 }
 
 }  // namespace
@@ -71,17 +78,26 @@ void PlayerInHouse::Enter() {
 
   if (!canUseForHouseIndex) return;
   Refs().houseIsKnownActial.at(index) = 1;
+  if (WorkAsHouseRestore && !isHouseRestored) {
+    Loot().RestoreHouse(toggle_->houseNumber, index, isHouseRestored, sessionIsActiveForRestore);
+  }
 }
 
 void PlayerInHouse::Leave() {
   LevelManager& level = Level();
   if (houseNumberForPolice == kBankHouseNumber) level.isplayerInBank = false;
   level.isplayerInHouse = false;
+  HouseItemScan::IfPresent(&HouseItemScan::HideScanExpensiveItemBtn);
   if (!level.isTotorialAisRuuning && !level.isTotorialBisRuuning) level.ShowStreetLife(true);
 }
 
 void PlayerPositionStter::OnFrame() {
-  if (Owner().Parent()->Position().y < kBottomOfTheWorld) SetPos();
+  const float currentYPos = Owner().Parent()->Position().y;
+  if (currentYPos < kBottomOfTheWorld) return SetPos();
+  if (!Level().isplayerInHouse) return;
+  const FloorDivision* floors = HouseItemInformation::Instance()->CurrentDivision();
+  if (!floors) return;
+  Level().isPlayerStandOnGroundFloor = floors->floorDivider->Position().y > currentYPos;
 }
 
 void PlayerPositionStter::SetPos() {
@@ -96,9 +112,13 @@ void PlayerPositionStter::SetPos() {
 }
 
 void showInstructionPHouse::OnTriggerEnter(Collider& other) {
-  if (IsPlayer(other)) Level().ShowInstruction(instruction);
+  if (!IsPlayer(other)) return;
+  if (IsAtHouseForSale(Owner()) && Level().isPlayerInCar) Level().ShowBuyHouseBtn(true);
+  Level().ShowInstruction(instruction);
 }
 
-void showInstructionPHouse::OnTriggerExit(Collider& /*other*/) {}
+void showInstructionPHouse::OnTriggerExit(Collider& other) {
+  if (IsPlayer(other) && IsAtHouseForSale(Owner())) Level().ShowBuyHouseBtn(false);
+}
 
 }  // namespace morvane

@@ -11,6 +11,7 @@
 namespace morvane {
 
 class PlayerDetectionHouseToggle;
+class CarBag;
 class ReferanceManager;
 class VehicleController;
 class Walker;
@@ -185,6 +186,44 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // Bags, the box and the house: logistics.cpp
 
+  static constexpr int kHousePrice = 70000;
+
+  /// The seat that the six operations below act on.
+  Handle<CarBag> currentActionObject;
+  Handle<Object> dropBoxBtn;
+  Handle<Object> dropAbleBox;
+  Handle<Object> PawnShopCircleEffect;
+
+  /// Opens the panel of what he can do at that seat.
+  void CurrentActionOnCar(CarBag& obj, bool canPutItems);
+  void DropBag();
+  /// Swaps his bag for the seat's.
+  void RepcaleBag();
+  void pickBag();
+  void DropBox();
+  void pickBox(bool isCallfromBlackMarkeet);
+  void PutItemsInBox();
+  /// Puts the storage box into his hands, wherever it was.
+  void CarryBox();
+  void BoxDropFromBtn();
+  /// Puts any tool away, and hides the bare arms.
+  void FreeHandsForCarrying();
+  /// Shows the price tag of a stealable object, or hides it.
+  void ToggleTextOnObject(const Object& object, bool value);
+
+  void PlayerEnterInBlackMarket(int _index);
+  void PlayerOutFromBlackMarket();
+  /// These two open and close the backpack shop.
+  void OnOpenNewOfferbtnClick1();
+  void OnCloseNewOfferBtnClick();
+  void ShowBuyHouseBtn(bool value);
+  /// Opens or closes the house's offer.
+  void OnBuyHouseMainBtnClick(bool value);
+  void BuyBtnPannel();
+  void ProgressPannelOkBtnClick();
+  /// At every save: schedules the restock of the places that are more than half sold.
+  void schedualHouseRestoreTime();
+
   // Entering places: places.cpp
 
   /// The interiors that exist, by house number.
@@ -246,6 +285,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   } reports_;
 
   // logistics.cpp
+  void LetGoOfBox();
+  void StopDrivenCar();
 
   // car.cpp
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/singleton.h"
@@ -13,9 +14,12 @@
 namespace morvane {
 
 class AudioSource;
+class Button;
 class Camera;
+class CarBag;
 class CutSceneManager;
 class LevelManager;
+class StealableItem;
 class StealManager;
 class UiImage;
 class UiText;
@@ -56,6 +60,23 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> playerArms;
 
   // What he holds.
+  /// The arms that carry something large, and what holds that thing.
+  Handle<Object> showableItemHand;
+  Handle<Object> parentOfShowableItem;
+  Handle<Object> handsWithBox;
+
+  // Loot, and where it travels.
+  /// By the number in the unique key. It has gaps.
+  std::vector<Handle<StealableItem>> stealableItem;
+  /// The insides of the first car's trunk and of the truck's.
+  std::array<Handle<Object>, 2> CarDikiTrunkForPaceItem;
+  /// Three seats of the first car, three of the truck and one of the sports car.
+  Handle<CarBag> bag1, bag2, bag3, bag4, bag5, bag6, bag7;
+  std::array<Handle<CarBag>, 7> BagPlaces() const {
+    return {bag1, bag2, bag3, bag4, bag5, bag6, bag7};
+  }
+  /// What tells the three bags apart.
+  std::vector<TexturePtr> textures;
 
   // His cars.
   Handle<Object> newCarok;
@@ -125,17 +146,85 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<AudioSource> carDoorCloseSound;
 
   // Loot screens.
+  /// Stands in for the inventory button while he has no bag.
+  Handle<Object> InventoryBtnFromUi;
+  Handle<UiText> bagLiterText;
+  Handle<Object> bagFillCountAnim;
+  Handle<Object> dropShownItemBtn;
+  /// The price tag, in the world.
+  Handle<Object> objectInfoText;
+  /// The count of what a sale or a find brings. Children: the sign, the amount.
+  Handle<Object> moneyTextAnimation;
+  Handle<Object> bagFullPannel;
+  /// It lists the bag, and in the pawn shop what is for sale.
   Handle<Object> inventoryPanel;
+  Handle<UiText> inventoryTitle;
+  Handle<Object> inventoryButtonParent;
+  Template inventoryButtonLayout;
+  Handle<UiText> inventoryPannelBagCapacityText;
+  Handle<UiImage> inventoryBagImg;
+  /// By bag model, from model 1.
+  std::vector<Picture> inventoryBagNo;
+  /// The item viewer. Below it are "icon", "name", "price" and "quantity".
+  Handle<Object> InfoPanel;
+  /// Its child shows the model. The camera runs while the viewer is open.
+  Handle<Object> InfoObjectParent;
+  Handle<Camera> infoPanelCamera;
+  Handle<UiText> infoPannelCashText;
+  Handle<Object> StoragePannel;
+  Handle<Object> StoragebagbtnParent;
+  Handle<Object> StorageBoxbtnParent;
+  Template StorageBtnLayout;
+  Handle<Object> storageBagFill;
+  Handle<Object> storageBoxFill;
+  Handle<Object> EmptyDiaLog;
+  Handle<Object> progressPanel;
+  Handle<Object> progressContent;
+  Template progressItemLayout;
+  Handle<Object> progressBarFill;
+  /// What he can do at a seat: with a bag on it, with the box on it, and with nothing.
+  Handle<Object> DropBagPannel;
+  Handle<Object> pickPannel;
+  Handle<Object> DropPannel;
+
+  // The backpack shop.
+  Handle<Object> NewCreaditsPanel;
+  Handle<Object> purchaseInfoPanel;
+  Handle<Object> warningForSmallerBag;
+
+  // Buying the house.
+  Handle<Object> HouseBuyBtn;
+  Handle<Object> houseInfoPanel;
+  /// The outcome. Below it are "message" and "shortOfMoney".
+  Handle<Object> HouseInfo;
+  /// The for-sale sign.
+  Handle<Object> HouseBuyBanner;
 
   // The pawn shop.
+  Handle<Object> BagItemsPawn;
+  Handle<Object> ShowableItemsDropPawn;
+  Handle<Object> ShowableItemsDropPawn1;
+  Handle<Object> buyBtnForTable;
+  /// The desk.
+  Handle<Object> showableItemParentPawn;
+  Handle<Button> sellButtonPawn;
+  Handle<Button> sell2xButton;
+  /// The seconds of play before a good visit may ask for a review.
+  float ReviewWaitingTime = 600;
 
   // Other shops and the tools.
+  Handle<Object> BlackMarkeetPannel;
 
   // The map.
 
   // Sounds.
   Handle<AudioSource> btnClickSound;
   Handle<AudioSource> moneyCounting;
+  Handle<AudioSource> DropItemSound;
+  Handle<AudioSource> DropItemSound1;
+  Handle<AudioSource> saleSound;
+  /// It is moved to whatever is being taken.
+  Handle<AudioSource> lootSound;
 
   // The state of the world.
 

@@ -39,6 +39,17 @@ void ItweenScaleObj::OnDisable() {
   Owner().SetLocalScale(restScale_);
 }
 
+void ScaleBtnEffect::OnEnable() {
+  constexpr Vec3 kSwell{0.1f, 0.1f, 0};
+  restScale_ = Owner().LocalScale();
+  ScaleTo(Owner(), {.to = restScale_ + kSwell, .time = time, .ease = Ease::OutElastic, .loop = Loop::PingPong});
+}
+
+void ScaleBtnEffect::OnDisable() {
+  StopTweens(Owner());
+  Owner().SetLocalScale(restScale_);
+}
+
 void RewardChesteffect::OnEnable() {
   constexpr float kTilt = 5;
   constexpr float kSwell = 0.1f;

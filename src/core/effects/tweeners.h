@@ -36,6 +36,18 @@ class ItweenScaleObj : public Component {
   Vec3 restScale_;
 };
 
+/// The springy pulse of a button that wants pressing. Removing or disabling it ends the pulse.
+class ScaleBtnEffect : public Component {
+ public:
+  float time = 0.5f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Vec3 restScale_;
+};
+
 /// Rocks and swells, and leaves its object as it found it.
 class RewardChesteffect : public Component {
  public:

@@ -3,6 +3,7 @@
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "loot/house_item_scan.h"
 #include "platform/storage/data_file.h"
 #include "services/events.h"
 #include "services/prompts.h"
@@ -45,6 +46,7 @@ void LevelManager::SendEvent(int s) {
   const NumberedEvent& event = found->second;
   if (!event.location.empty()) {
     events::LocationVisited(event.location);
+    HouseItemScan::IfPresent(&HouseItemScan::ShowScanExpensiveItemBtn);
   }
   LogEvent(isTotorialAisRuuning ? event.nameInTutorial : event.name);
 }

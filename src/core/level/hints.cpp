@@ -6,6 +6,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/slot_index.h"
+#include "loot/steal_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -61,7 +62,7 @@ bool Holds(HintCondition condition) {
       return false;
 
     case HintCondition::TrunkEmpty:
-      return false;
+      return Loot().itemsCarTrunk[kFirstCar].IsEmpty() && Loot().isShownItemPlaceEmpty;
 
     case HintCondition::LateInFirstHeist:
       return false;

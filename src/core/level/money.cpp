@@ -75,8 +75,7 @@ void LevelManager::AddCash(int amount) {
 
 void LevelManager::UpdateMoney() {
   // What is earned in the pawn shop's list shows when the list closes.
-  const Handle<Object> list = Refs().inventoryPanel;
-  if (list && list->IsActive()) return;
+  if (Refs().inventoryPanel->IsActive()) return;
   SendMoneyMilestone();
   if (!money_.isMoneyChangeEffectRuning) StartRoutine(moneyChangeEffect(lastmoney, totalMoney));
 }

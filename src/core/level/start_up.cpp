@@ -87,8 +87,10 @@ void LevelManager::MakeFpsVisibal() {
   refs.offroadTruck->SetActive(!refs.car_2_Blast);
 
   ShowInstruction(Preferences::Get().Int("isShownProgress") == 1 ? kBuyToolsHint : kRobPlacesHint);
+  Loot().CheckBagFilling();
   UpdateMoney();
   ShowStreetLife(true);
+  if (IshouseBaught && refs.HouseBuyBanner) refs.HouseBuyBanner->SetActive(false);
 }
 
 void LevelManager::StartNewGame() {

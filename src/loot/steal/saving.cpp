@@ -1,12 +1,62 @@
+#include <algorithm>
+
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/save_and_load_data.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
+#include "loot/stealable_item.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
+#include "vehicles/car_bag.h"
 
 namespace morvane {
+namespace {
+
+constexpr Vec3 kHouseSpot{-175.18f, 7.26f, -431.68f};
+constexpr float kHouseHeading = -70;
+constexpr Vec3 kStartSpot{-400, 1, 19.8f};
+constexpr Vec3 kAlternativeSpot{260, 9.75f, 230};
+
+void PlacePlayer() {
+  Object& player = *Refs().FPSplayer;
+  if (!Level().FirstSpawnPositionTotorial) return player.SetPosition(kAlternativeSpot);
+  if (Level().IshouseBaught) return player.SetPose(kHouseSpot, FromYaw(kHouseHeading));
+  player.SetPosition(kStartSpot);
+}
+
+/// A box that he owns but has left on the ground is saved on a free seat of his car, or of another.
+void SeatStrayBox(SaveableItems1& record) {
+  constexpr int kStorageBox = 11;
+  constexpr int kSeatsPerCar = 3;
+  const bool ownsBox =
+      std::ssize(record.baughtedWeapons) > kStorageBox && record.baughtedWeapons[kStorageBox];
+  if (!ownsBox || record.isPlayerHoldCarBox) return;
+  if (std::ranges::any_of(record.seats, &SeatRecord::hasBox)) return;
+  for (int tried = 0; tried < SaveableItems1::kSeatCount; ++tried) {
+    const int number = Level().Currentcarnumber * kSeatsPerCar + tried;
+    SeatRecord& seat = record.seats[number % SaveableItems1::kSeatCount];
+    if (seat.hasBag) continue;
+    seat.hasBox = true;
+    return;
+  }
+}
+
+int BagNumberOf(int saved) {
+  return std::clamp(saved, 0, StealManager::kBagCount - 1);
+}
+
+void RestoreSeats(const SaveableItems1& save) {
+  const auto places = Refs().BagPlaces();
+  const bool knowsSportsCar = Preferences::Get().Int("SportsCarSave") == 1;
+  for (std::size_t number = 0; number < places.size() - (knowsSportsCar ? 0 : 1); ++number) {
+    SeatRecord seat = save.seats.at(number);
+    seat.bagNumber = BagNumberOf(seat.bagNumber);
+    if (places[number]) places[number]->Restore(seat);
+  }
+}
+
+}  // namespace
 
 bool StealManager::SaveData(bool isAutosave) {
   LevelManager& level = Level();
@@ -14,12 +64,13 @@ bool StealManager::SaveData(bool isAutosave) {
   bool succeeded = false;
   try {
     preferences.Set("isFirstLoadAfterRestock", 1);
+    level.schedualHouseRestoreTime();
+    preferences.Set("TotalPlayerMoney", level.totalMoney + selling_.moneyOnItsWay);
     preferences.Set("MultiFiles_1", 1);
     preferences.Set(CurrentSlot(), 1);
     Refs().saveAndLoad->Get<SaveAndLoadData>().SaveData(Gather(), CurrentSlot());
 
     level.isStealSomeThing = level.isMoneyChange = false;
-    preferences.Set("TotalPlayerMoney", level.totalMoney);
     preferences.Set("UnSaved_Data", 0);
     preferences.Remove(kUnsavedLocalMoneyKey);
     succeeded = true;
@@ -40,14 +91,95 @@ void StealManager::LoadData() {
 SaveableItems1 StealManager::Gather() const {
   SaveableItems1 record;
   record.playerPosition = Refs().FPSplayer->Position();
-  record.cash = Level().totalMoney;
+  record.cash = Level().totalMoney + selling_.moneyOnItsWay;
   record.isHouseBaught = Level().IshouseBaught;
+
+  record.itemsInBag0 = itemsInBag[0].UniqueKeys();
+  record.itemsInBag1 = itemsInBag[1].UniqueKeys();
+  record.itemsInBag2 = itemsInBag[2].UniqueKeys();
+  record.itemsCarBox = itemsCarBox.UniqueKeys();
+  record.itemsCarTrunk = itemsCarTrunk[0].UniqueKeys();
+  record.itemsCarTrunk1 = itemsCarTrunk[1].UniqueKeys();
+  record.allSoldItems = allSold;
+  record.currentBag = currentBag;
+  record.isPlayerHaveBag = isPlayerHaveBag;
+  record.isPlayerHoldCarBox = isPlayerHoldCarBox;
+  std::ranges::transform(Refs().BagPlaces(), record.seats.begin(), [](Handle<CarBag> place) {
+    return place ? place->Record() : SeatRecord{};
+  });
+  SeatStrayBox(record);
   return record;
 }
 
 void StealManager::ExtractValues(const SaveableItems1& save) {
+  RebuildContainers(save);
+  currentBag = BagNumberOf(save.currentBag);
+  isPlayerHaveBag = save.isPlayerHaveBag;
+  if (save.isPlayerHoldCarBox) Level().CarryBox();
   Level().totalMoney = std::max(save.cash, 0);
   Level().IshouseBaught = save.isHouseBaught;
+  PlacePlayer();
+  RestoreSeats(save);
+  LoadHouseInfo();
+}
+
+void StealManager::RebuildContainers(const SaveableItems1& save) {
+  // A key that names nothing, something of the wrong size or something met before is passed over.
+  enum class Size { Small, Large, Any };
+  const auto forEach = [](const SaveableItems1::Keys& keys, Size size, const auto& put) {
+    for (const std::string& key : keys) {
+      StealableItem* item = GetGameobjectFromUniqueKey(key);
+      const bool fits = item && (size == Size::Any || item->isShowable == (size == Size::Large));
+      if (!fits || std::exchange(item->isItemStole, true)) {
+        Log("the saved item {} cannot be restored", key);
+        continue;
+      }
+      put(*item);
+    }
+  };
+
+  const std::array bags{&save.itemsInBag0, &save.itemsInBag1, &save.itemsInBag2};
+  for (int bag = 0; bag < kBagCount; ++bag) {
+    currentBag = bag;
+    forEach(*bags[bag], Size::Small,
+            [&](StealableItem& item) { StealItem(item, /*isItemStole=*/false); });
+  }
+  forEach(save.itemsCarBox, Size::Small, [&](StealableItem& item) { DiractFillCarBox(item); });
+  forEach(save.itemsCarTrunk, Size::Large,
+          [&](StealableItem& item) { DiractFillCarTrunk(item, kFirstCar); });
+  forEach(save.itemsCarTrunk1, Size::Large,
+          [&](StealableItem& item) { DiractFillCarTrunk(item, kTruck); });
+
+  if (Preferences::Get().Int("isFirstLoadAfterRestock") != 1) return;
+  forEach(save.allStoleCash, Size::Any, [](StealableItem& item) { item.Owner().Destroy(); });
+  forEach(save.allSoldItems, Size::Any, [&](StealableItem& item) {
+    item.Owner().SetActive(false);
+    allSold.push_back(item.uniqueKey);
+  });
+}
+
+void StealManager::DiractFillCarBox(StealableItem& item) {
+  itemsCarBox.Add(item);
+  item.Owner().SetActive(false);
+  AddItemStealCount(item, /*isItemStole=*/false);
+}
+
+void StealManager::DiractFillCarTrunk(StealableItem& item, int trunkNumber) {
+  LayInTrunk(item, trunkNumber);
+  item.HideArrow();
+}
+
+void StealManager::LoadHouseInfo() {
+  ReferanceManager& refs = Refs();
+  const std::size_t count =
+      std::min(refs.totalSoldItemsFromHouse.size(), savedData.houseRestoreData.size());
+  for (std::size_t place = 0; place < count; ++place) {
+    const HouseRestoreData& saved = savedData.houseRestoreData[place];
+    const bool isHalfSold = saved.Sold > 0 && saved.Sold >= refs.totalItemInHouse.at(place) / 2;
+    refs.totalSoldItemsFromHouse[place] = std::max(saved.Sold, 0);
+    refs.houseSchedulingInfo.at(place) = isHalfSold ? 1 : saved.Schedualed;
+    refs.houseIsKnownActial.at(place) = saved.ActKnown;
+  }
 }
 
 Routine StealManager::checkAdloaded(bool succeeded) {

@@ -7,12 +7,10 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/room.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
-#include "scenes/models/catalogue.h"
 #include "scenes/models/outdoors/scenery_builder.h"
 
 namespace morvane {
@@ -21,7 +19,6 @@ namespace {
 constexpr LodReach kReach;
 /// Rooms must still show while the panes that stand in for them fade in.
 constexpr float kSeenInFrom = kReach.near + 6;
-constexpr float kSmallThingsSeenFrom = 24;
 
 void AddScenery(const BuildingKit& kit, Object& outside) {
   constexpr std::array kUntil{kReach.near, kReach.middle, kReach.far};
@@ -153,14 +150,6 @@ void AddInterior(const BuildingKit& kit, Object& root) {
     root.AddChild(kit.layout.rooms[index].name)
         .Add<MeshRenderer>(kit.meshes.Get(RoomMeshName(index)));
   }
-}
-
-Object& AddLootModel(const BuildingSpot& spot, Catalogue& catalogue) {
-  const MeshPtr model = catalogue.Model(spot.layout.loot);
-  Object& object = spot.object->AddChild(spot.layout.loot);
-  object.Add<MeshRenderer>(model, kSmallThingsSeenFrom);
-  object.Add<BlobShadow>(Flat(model->LocalBounds().Size()));
-  return object;
 }
 
 }  // namespace morvane

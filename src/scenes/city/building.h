@@ -10,7 +10,6 @@
 
 namespace morvane {
 
-class Catalogue;
 class Room;
 
 /// A named place as the bake left it. Any thread may load one, and its meshes stay on disk until
@@ -57,8 +56,5 @@ Building AddBuilding(const BuildingKit& kit, std::string name);
 /// Gives a new root the look of the rooms and their furniture. Nothing else depends on it, so it
 /// may be destroyed and made again at any time.
 void AddInterior(const BuildingKit& kit, Object& root);
-
-/// Shows the loot of a spot that has any, as a child of the spot.
-Object& AddLootModel(const BuildingSpot& spot, Catalogue& catalogue);
 
 }  // namespace morvane

@@ -6,6 +6,10 @@
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
 #include "scenes/city/entrances.h"
+#include "scenes/city/loot_gear.h"
+#include "scenes/city/loot_placement.h"
+#include "scenes/city/pawn_shop_scene.h"
+#include "scenes/screens/loot_screens.h"
 #include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/player.h"
@@ -58,6 +62,16 @@ void WireCity(const CityFiles& files) {
   AddPlayerCars(city);
   AddHud(city);
   AddEntrances(city, files.namedPlaces);
+
+  AddLootGear(city);
+  AddLootHud(city);
+  AddLootScreens(city);
+  AddScanScreen(city);
+  AddBuyHouseScreen(city);
+  AddBackpackShop(city);
+  AddLoot(city);
+  AddPawnShop(city);
+  AddVisitZones(city);
 
   AddLevelPanels(city);
 }

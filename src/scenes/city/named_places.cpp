@@ -5,7 +5,6 @@
 #include "platform/log.h"
 #include "platform/storage/files.h"
 #include "scenes/city/place_table.h"
-#include "scenes/models/catalogue.h"
 
 namespace morvane {
 
@@ -16,14 +15,8 @@ NamedPlaces::NamedPlaces(const PlaceTable& places) {
 }
 
 std::map<std::string, Building> NamedPlaces::Build() const {
-  Catalogue catalogue;
   std::map<std::string, Building> buildings;
-  for (const BuildingKit& kit : kits_) {
-    const Building& building = buildings[kit.id] = AddBuilding(kit, kit.id);
-    for (const BuildingSpot& spot : building.spots) {
-      if (!spot.layout.loot.empty()) AddLootModel(spot, catalogue);
-    }
-  }
+  for (const BuildingKit& kit : kits_) buildings[kit.id] = AddBuilding(kit, kit.id);
   return buildings;
 }
 

@@ -16,8 +16,7 @@ class NamedPlaces {
   /// Reads the baked files, on any thread.
   explicit NamedPlaces(const PlaceTable& places);
 
-  /// Adds every building with its loot. Each root is named by its place's id, and
-  /// so are the results.
+  /// Adds every building. Each root is named by its place's id, and so are the results.
   std::map<std::string, Building> Build() const;
 
   /// Throws FatalError for a place that has no plan.

@@ -1,0 +1,113 @@
+#include "scenes/city/loot_gear.h"
+
+#include "core/effects/outlines.h"
+#include "loot/loot_places.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/world_text.h"
+#include "scenes/city/city.h"
+#include "scenes/models/arms.h"
+#include "scenes/models/catalogue.h"
+#include "scenes/screens/style.h"
+
+namespace morvane {
+namespace {
+
+/// Keeps the price tag turned to the player's eye, and of one size on the screen.
+class FacesPlayer : public Component {
+ public:
+  void OnAfterFrame() override {
+    const Object& eye = Refs().playerCamera->Owner();
+    Owner().SetRotation(eye.Rotation());
+    Owner().SetLocalScale(Vec3(glm::distance(eye.Position(), Owner().Position())));
+  }
+};
+
+Object& CreatePriceTag() {
+  constexpr float kLetterSize = 0.06f;
+  constexpr float kLift = 0.07f;
+  Object& tag = World::Get().Create("objectInfoText");
+  tag.SetActive(false);
+  tag.Add<FacesPlayer>();
+  Object& label = tag.AddChild("label");
+  label.SetLocalPosition(kUp * kLift);
+  label.Add<SpriteRenderer>().OwnMaterial().depthTest = DepthTest::Always;
+  label.Add<WorldText>("", style::Title(48), kLetterSize);
+  return tag;
+}
+
+Object& AddCarryingArms(const City& city, std::string name) {
+  Object& arms = city.refs.WeaponCamera->Owner().AddChild(std::move(name));
+  city.armsKit->Dress(arms, "carry");
+  arms.SetActive(false);
+  return arms;
+}
+
+void AddStorageBox(const City& city) {
+  constexpr Vec3 kInHands{0, -0.43f, 0.72f};
+  constexpr float kScaleInHands = 0.9f;
+  const MeshPtr model = Catalogue().Model("Cardboard box");
+  city.refs.handsWithBox = AddCarryingArms(city, "handsWithBox");
+  Object& carried = city.refs.handsWithBox->AddChild("carriedBox");
+  carried.SetLocalPosition(kInHands);
+  carried.SetLocalScale(Vec3(kScaleInHands));
+  carried.Add<MeshRenderer>(model);
+
+  Object& dropped = World::Get().Create("dropAbleBox");
+  dropped.SetActive(false);
+  dropped.SetTag(kUsableTag);
+  dropped.Add<MeshRenderer>(model);
+  dropped.Add<BoxCollider>(model->LocalBounds().Size(), model->LocalBounds().Center());
+  dropped.Add<Rigidbody>().SetRotationFrozen(true);
+  dropped.Add<DropAbleBox>();
+  dropped.Add<OutlineLec>();
+  city.level.dropAbleBox = dropped;
+}
+
+void AddSounds(const City& city) {
+  ReferanceManager& refs = city.refs;
+  refs.DropItemSound = city.AddSound("DropItemSound", "drop");
+  refs.DropItemSound1 = city.AddSound("DropItemSound1", "drop_small");
+  refs.saleSound = city.AddSound("saleSound", "cash_register");
+  refs.lootSound = city.AddSound("lootSound", "pick_up");
+  refs.lootSound->volume = 0.75f;
+  refs.lootSound->earshot = {.near = 1, .far = 500};
+}
+
+}  // namespace
+
+void AddLootGear(const City& city) {
+  ReferanceManager& refs = city.refs;
+  refs.showableItemHand = AddCarryingArms(city, "showableItemHand");
+  refs.parentOfShowableItem = refs.WeaponCamera->Owner().AddChild("parentOfShowableItem");
+  refs.objectInfoText = CreatePriceTag();
+  AddStorageBox(city);
+  AddSounds(city);
+  for (const Color& tint : {kWhite, Rgb(0xFF6A80), Rgb(0x70E0FF)}) {
+    refs.textures.push_back(Texture::Create(Image(1, 1, ToPixel(tint))));
+  }
+}
+
+Object& AddTrunkPlace(const City& city, Object& car, int number, Vec3 floorCentre) {
+  constexpr float kRowMiddle = PlaceItemInCar::kFirstSlot + 2 * PlaceItemInCar::kSlotPitch;
+  // Larger than the loot in it, so that the aim finds the trunk first.
+  constexpr Vec3 kSize = Vec3(0.95f, 0.7f, 1.6f) / PlaceItemInCar::kScale;
+  Object& place = car.AddChild(number == kFirstCar ? "DigiPlcement" : "DigiPlcementTruck");
+  place.SetLayer(kDefaultLayer);
+  place.SetTag(kUsableTag);
+  place.SetLocalPosition(floorCentre - kRight * kRowMiddle * PlaceItemInCar::kScale);
+  place.SetLocalRotation(FromYaw(90));
+  place.SetLocalScale(Vec3(PlaceItemInCar::kScale));
+  auto& zone = place.Add<BoxCollider>(kSize, Vec3(0, kSize.y / 2, kRowMiddle));
+  zone.SetTrigger(true);
+  zone.SetEnabled(false);
+  place.Add<PlaceItemInCar>(number);
+  city.refs.CarDikiTrunkForPaceItem.at(number) = place;
+  return place;
+}
+
+}  // namespace morvane

@@ -42,7 +42,9 @@ void ItweenScaleObj::OnDisable() {
 void ScaleBtnEffect::OnEnable() {
   constexpr Vec3 kSwell{0.1f, 0.1f, 0};
   restScale_ = Owner().LocalScale();
-  ScaleTo(Owner(), {.to = restScale_ + kSwell, .time = time, .ease = Ease::OutElastic, .loop = Loop::PingPong});
+  ScaleTo(
+      Owner(),
+      {.to = restScale_ + kSwell, .time = time, .ease = Ease::OutElastic, .loop = Loop::PingPong});
 }
 
 void ScaleBtnEffect::OnDisable() {

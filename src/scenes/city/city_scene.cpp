@@ -8,16 +8,16 @@
 #include "scenes/city/entrances.h"
 #include "scenes/city/loot_gear.h"
 #include "scenes/city/loot_placement.h"
-#include "scenes/city/pawn_shop_scene.h"
-#include "scenes/screens/loot_screens.h"
 #include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
+#include "scenes/city/pawn_shop_scene.h"
 #include "scenes/city/player.h"
 #include "scenes/city/traffic.h"
 #include "scenes/city/underpass.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/hud.h"
 #include "scenes/screens/level_panels.h"
+#include "scenes/screens/loot_screens.h"
 
 namespace morvane {
 namespace {

@@ -74,9 +74,9 @@ void AddOfferButtons(const City& city, PawnShop& shop) {
       AddActionButton(controls, "ShowableItemsDropPawn1", {-344, 262}, 96,
                       {.icon = "coin", .role = style::kGo, .keys = {Key::G}, .onClick = putOnDesk})
           .Owner();
-  refs.buyBtnForTable =
-      AddActionButton(controls, "buyBtnForTable", {-222, 330}, 68, {.icon = "info", .keys = {Key::N}})
-          .Owner();
+  refs.buyBtnForTable = AddActionButton(controls, "buyBtnForTable", {-222, 330}, 68,
+                                        {.icon = "info", .keys = {Key::N}})
+                            .Owner();
   for (const Handle<Object> button : {refs.BagItemsPawn, refs.ShowableItemsDropPawn,
                                       refs.ShowableItemsDropPawn1, refs.buyBtnForTable}) {
     button->SetActive(false);

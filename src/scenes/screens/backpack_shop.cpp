@@ -45,7 +45,8 @@ Object& AddCard(const City& city, InAppPurchaseSite& shop, Object& list, int mod
   const int litres = city.refs.stealManager->newBagCapacity.at(model - 1);
   const Layout button = AlongBottom(18, 62, 16);
   Object& card = AddPlate(list, fmt::format("bag{}L", litres), {}, style::kCard).Owner();
-  shop.bagHighlighters.emplace_back(AddPlate(card, "highlight", Fill(), style::kSelectedCard).Owner());
+  shop.bagHighlighters.emplace_back(
+      AddPlate(card, "highlight", Fill(), style::kSelectedCard).Owner());
 
   Object& showcase = AddShowcase(card, Fill({14, 14, 14, 90}));
   AddImage(showcase, "picture", Fill({70, 12, 10, 12}), city.refs.inventoryBagNo.at(model - 1));

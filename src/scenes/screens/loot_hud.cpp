@@ -26,7 +26,8 @@ void DressBagButton(const City& city) {
   refs.InventoryBtnFromUi = noBag.Owner();
   refs.InventoryBtnFromUi->SetName("InventoryBtnFromUi");
 
-  Object& tag = AddPlate(bag, "litres", CenteredOn(kBottom, {0, -4}, {66, 32}), style::kWell).Owner();
+  Object& tag =
+      AddPlate(bag, "litres", CenteredOn(kBottom, {0, -4}, {66, 32}), style::kWell).Owner();
   refs.bagLiterText = AddLabel(tag, "", Fill(), style::Title(22));
 
   Object& pop = AddBadge(bag, "+1");

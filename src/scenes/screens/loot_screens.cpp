@@ -131,26 +131,31 @@ void AddViewer(const City& city) {
   root.Add<ViewerBackdrop>().camera = refs.infoPanelCamera;
   refs.InfoPanel = root;
 
-  Object& card = AddPanel(AddRect(root, "body", Fill({20, 108, 20, 20})), "viewer", Column(0, kViewerWidth));
+  Object& card =
+      AddPanel(AddRect(root, "body", Fill({20, 108, 20, 20})), "viewer", Column(0, kViewerWidth));
   card.Get<UiImage>().plate = style::Ringed(style::kPanel, style::kGold);
   Object& showcase = AddShowcase(card, Fill({16, 16, 16, 244}));
   AddImage(showcase, "model", Fill({0, 50, 0, 0}), model);
   AddNamedLabel(showcase, "name", AlongTop(10, 48, 82), style::Title(34));
-  Object& count = AddPlate(showcase, "count", At(kTopLeft, {10, -10}, {66, 48}), style::kWell).Owner();
+  Object& count =
+      AddPlate(showcase, "count", At(kTopLeft, {10, -10}, {66, 48}), style::kWell).Owner();
   AddNamedLabel(count, "quantity", Fill(4), style::Title(30).Colored(style::kGold));
   AddCloseButton(showcase, "viewerCloseBtn", At(kTopRight, {-10, -8}, {56, 56}),
                  Call(*refs.stealManager, &StealManager::onBackBtnClick));
 
   AddImage(card, "icon", At(kBottomLeft, {20, 190}, {48, 48}));
-  AddNamedLabel(card, "price", At(kBottomLeft, {74, 194}, {130, 40}), style::Title(28).Aligned(kLeft));
+  AddNamedLabel(card, "price", At(kBottomLeft, {74, 194}, {130, 40}),
+                style::Title(28).Aligned(kLeft));
   AddPicture(card, "money_bag", At(kBottomRight, {-132, 194}, {40, 40}));
-  refs.infoPannelCashText = AddNamedLabel(card, "infoPannelCashText", At(kBottomRight, {-20, 194}, {108, 40}),
-                                          style::Title(28).Aligned(kLeft));
+  refs.infoPannelCashText =
+      AddNamedLabel(card, "infoPannelCashText", At(kBottomRight, {-20, 194}, {108, 40}),
+                    style::Title(28).Aligned(kLeft));
 
-  refs.sellButtonPawn = AddButton(card, "sellButtonPawn", AlongBottom(112, 72, 18),
-                                  {.label = "SELL", .role = style::kGo, .keys = {Key::Enter, Key::X}});
-  refs.sell2xButton =
-      AddButton(card, "sell2xButton", AlongBottom(22, 72, 18), {.label = "SELL", .role = style::kVideo});
+  refs.sellButtonPawn =
+      AddButton(card, "sellButtonPawn", AlongBottom(112, 72, 18),
+                {.label = "SELL", .role = style::kGo, .keys = {Key::Enter, Key::X}});
+  refs.sell2xButton = AddButton(card, "sell2xButton", AlongBottom(22, 72, 18),
+                                {.label = "SELL", .role = style::kVideo});
   Object& video = refs.sell2xButton->Owner();
   video.Child(0).Get<UiRect>().SetLayout(Fill({64, 3, 12, 9}));
   AddPicture(video, "clapper", At(kLeft, {16, 3}, {44, 44}));
@@ -163,12 +168,17 @@ struct StorageSide {
 };
 
 StorageSide AddStorageSide(Object& body, std::string name, std::string title, float left) {
-  Object& side = AddPlate(body, "side", {{left, 0}, {left + 0.5f, 1}, kCenter, {}, {-style::kGap, 0}},
-                          style::kPanel).Owner();
+  Object& side =
+      AddPlate(body, "side", {{left, 0}, {left + 0.5f, 1}, kCenter, {}, {-style::kGap, 0}},
+               style::kPanel)
+          .Owner();
   AddLabel(side, std::move(title), AlongTop(12, 48), style::Title(36));
-  Object& track = AddPlate(side, "track", {kBottomLeft, kTopLeft, kLeft, {18, -22}, {40, -92}}, style::kWell).Owner();
-  return {AddList(side, std::move(name), Fill({70, 68, 18, 24}), kRows),
-          AddPlate(track, "fill", Fill(6).PivotAt(kBottom), {.face = {kWhite}, .radius = 8}).Owner()};
+  Object& track =
+      AddPlate(side, "track", {kBottomLeft, kTopLeft, kLeft, {18, -22}, {40, -92}}, style::kWell)
+          .Owner();
+  return {
+      AddList(side, std::move(name), Fill({70, 68, 18, 24}), kRows),
+      AddPlate(track, "fill", Fill(6).PivotAt(kBottom), {.face = {kWhite}, .radius = 8}).Owner()};
 }
 
 void AddStorage(const City& city) {
@@ -200,7 +210,8 @@ void AddProgress(const City& city) {
   refs.progressContent = AddList(sheet.body, "progressContent", Fill({24, 56, 24, 130}), cells);
   refs.progressItemLayout = Template("progressRow", [](Object& row) { StartRow(row, 290); });
 
-  UiImage& bar = AddBar(sheet.body, "progressBarFill", At(kBottomLeft, {76, 50}, {540, 40}), style::kActive);
+  UiImage& bar =
+      AddBar(sheet.body, "progressBarFill", At(kBottomLeft, {76, 50}, {540, 40}), style::kActive);
   bar.Owner().Get<UiRect>().SetLayout(Fill(3).PivotAt(kLeft));
   bar.Owner().Parent()->Get<UiRect>().clipsChildren = true;
   refs.progressBarFill = bar.Owner();
@@ -221,8 +232,10 @@ void AddBagFullPrompt(const City& city) {
   };
   const Prompt prompt(city.panels, "bagFullPannel", "Bag full", "backpack",
                       "That does not fit. Sell your loot at the pawn shop, or get a bigger bag.");
-  prompt.AddChoice("bagFullOkBtn", {.label = "OK", .keys = {Key::Escape, Key::Enter}, .onClick = close});
-  prompt.AddChoice("biggerBagBtn", {.label = "Bigger bag", .role = style::kGo, .onClick = goShopping});
+  prompt.AddChoice("bagFullOkBtn",
+                   {.label = "OK", .keys = {Key::Escape, Key::Enter}, .onClick = close});
+  prompt.AddChoice("biggerBagBtn",
+                   {.label = "Bigger bag", .role = style::kGo, .onClick = goShopping});
   city.refs.bagFullPannel = prompt.Root();
 }
 
@@ -299,18 +312,20 @@ void AddLootScreens(const City& city) {
 
 void AddScanScreen(const City& city) {
   auto& scan = city.hub.Add<HouseItemScan>();
-  Object& button = AddButton(*city.refs.playerControles, "scanGamplayBtn", At(kTopRight, {-32, -276}, {72, 72}),
-                             {.icon = "scan",
-                              .caption = "Scan",
-                              .role = style::kNavigate,
-                              .keys = {Key::C},
-                              .onClick = Call(scan, &HouseItemScan::OnScanBtnClicked)})
-                       .Owner();
+  Object& button =
+      AddButton(*city.refs.playerControles, "scanGamplayBtn", At(kTopRight, {-32, -276}, {72, 72}),
+                {.icon = "scan",
+                 .caption = "Scan",
+                 .role = style::kNavigate,
+                 .keys = {Key::C},
+                 .onClick = Call(scan, &HouseItemScan::OnScanBtnClicked)})
+          .Owner();
   button.Add<PopIn>();
   button.SetActive(false);
   scan.scanGamplayBtn = button;
   scan.scanBtnAdIcon = AddPlate(button, "scanBtnAdIcon", CenteredOn(kTopLeft, {2, -2}, {36, 36}),
-                                style::Tile(style::kVideo.face, 10)).Owner();
+                                style::Tile(style::kVideo.face, 10))
+                           .Owner();
   AddPicture(*scan.scanBtnAdIcon, "clapper", Fill(5));
 
   const Sheet sheet = AddDialog(city.panels, "scanPanel", "Worth taking", {620, 580});
@@ -323,29 +338,32 @@ void AddScanScreen(const City& city) {
                              {.size = {0, 62}, .gap = {0, 6}, .margin = 10});
   scan.scanItemPrefab = Template("scanRow", BuildScanRow);
   scan.scanPanelCloseBtn =
-      AddCloseButton(sheet, "scanPanelCloseBtn", Call(scan, &HouseItemScan::CloseScnnedItemPanel)).Owner();
+      AddCloseButton(sheet, "scanPanelCloseBtn", Call(scan, &HouseItemScan::CloseScnnedItemPanel))
+          .Owner();
 }
 
 void AddBuyHouseScreen(const City& city) {
   ReferanceManager& refs = city.refs;
   LevelManager& level = city.level;
-  refs.HouseBuyBtn = AddButton(*refs.minimapParent, "HouseBuyBtn", At(kBottom, {0, 200}, {320, 80}),
-                               {.label = "Buy house",
-                                .icon = "house",
-                                .role = style::kGo,
-                                .keys = {Key::H},
-                                .onClick = Call(level, &LevelManager::OnBuyHouseMainBtnClick, true)})
-                         .Owner();
+  refs.HouseBuyBtn =
+      AddButton(*refs.minimapParent, "HouseBuyBtn", At(kBottom, {0, 200}, {320, 80}),
+                {.label = "Buy house",
+                 .icon = "house",
+                 .role = style::kGo,
+                 .keys = {Key::H},
+                 .onClick = Call(level, &LevelManager::OnBuyHouseMainBtnClick, true)})
+          .Owner();
   refs.HouseBuyBtn->SetActive(false);
 
   const Action closeOffer = Call(level, &LevelManager::OnBuyHouseMainBtnClick, false);
   const Prompt offer(city.panels, "houseInfoPanel", "For sale", "house",
                      "A home with a garden on a quiet lane, with room for the whole family.");
   AddCloseButton(offer.Dialog(), "houseCloseBtn", closeOffer);
-  offer.AddChoice("housePurchaseBtn", {.label = "<sprite=0> " + FormatMoney(LevelManager::kHousePrice),
-                                       .role = style::kGo,
-                                       .keys = {Key::Enter},
-                                       .onClick = Call(level, &LevelManager::BuyBtnPannel)});
+  offer.AddChoice("housePurchaseBtn",
+                  {.label = "<sprite=0> " + FormatMoney(LevelManager::kHousePrice),
+                   .role = style::kGo,
+                   .keys = {Key::Enter},
+                   .onClick = Call(level, &LevelManager::BuyBtnPannel)});
   refs.houseInfoPanel = offer.Root();
 
   const Prompt outcome(city.panels, "HouseInfo", "The house", "house", "");

@@ -29,20 +29,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneryLayout, name, levels, castsShadow)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BuildingLayout, position, yaw, solids, rooms, views, leaves,
                                    spots, scenery)
 
-namespace {
-
-std::string LayoutAsset(std::string_view placeId) {
+std::string BuildingLayoutAsset(std::string_view placeId) {
   return fmt::format("places/{}.json", placeId);
 }
 
-}  // namespace
-
 BuildingLayout BuildingLayout::Load(std::string_view placeId) {
-  return nlohmann::json::parse(ReadAsset(LayoutAsset(placeId))).get<BuildingLayout>();
+  return nlohmann::json::parse(ReadAsset(BuildingLayoutAsset(placeId))).get<BuildingLayout>();
 }
 
 void BuildingLayout::Save(std::string_view placeId) const {
-  WriteAsset(LayoutAsset(placeId), nlohmann::json(*this).dump());
+  WriteAsset(BuildingLayoutAsset(placeId), nlohmann::json(*this).dump());
 }
 
 std::string PlanFile(std::string_view placeId) {

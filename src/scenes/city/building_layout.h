@@ -96,6 +96,8 @@ struct BuildingLayout {
 /// The name of a place's plan within data/.
 std::string PlanFile(std::string_view placeId);
 
+std::string BuildingLayoutAsset(std::string_view placeId);
+
 // The file that holds a building's meshes, and their names in it.
 std::string BuildingMeshAsset(std::string_view placeId);
 std::string RoomMeshName(int room);

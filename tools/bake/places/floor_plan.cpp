@@ -121,7 +121,7 @@ class PlanReader {
       opening.isHingedLeft = entry["hinge"].OneOf<bool>({{"left", true}, {"right", false}});
     }
     if (entry.Has("curtains")) opening.curtains = swatches_.Read(entry["curtains"]);
-    if (entry.Has("flowers")) opening.flowers = swatches_.Read(entry["flowers"]).color;
+    opening.flowers = swatches_.ColourIfAny(entry, "flowers");
     return opening;
   }
 

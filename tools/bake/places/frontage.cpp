@@ -61,14 +61,13 @@ void AddColumn(Workshop& workshop, Vec3 foot, float height, const Surface& stone
   const auto atFoot = workshop.shapes.At(foot);
   workshop.shapes.AddBox(-half, half + kUp * slab, stone, faces::kStanding);
   workshop.shapes.AddBox(kUp * (height - slab) - half, half + kUp * height, stone);
-  workshop.shapes.AddLathe({},
-                           {{radius * 1.25f, slab},
-                            {radius, 2 * slab},
-                            {radius * 0.97f, height / 3},
-                            {radius * 0.82f, height - 2 * slab},
-                            {radius * 1.2f, height - slab}},
-                           workshop.shapes.ByLod(12, 8, 5),
-                           {workshop.Curved(stone).With(Occlusion::Casts)});
+  const auto addDrum = [&](LatheStep lower, LatheStep upper) {
+    workshop.shapes.AddLathe({}, {lower, upper}, workshop.shapes.ByLod(12, 8, 5),
+                             {workshop.Curved(stone).With(Occlusion::Casts)});
+  };
+  addDrum({radius * 1.25f, slab}, {radius, 2 * slab});
+  addDrum({radius, 2 * slab}, {radius * 0.82f, height - 2 * slab});
+  addDrum({radius * 0.82f, height - 2 * slab}, {radius * 1.2f, height - slab});
   workshop.shapes.AddSolid({-radius, 0, -radius}, {radius, height, radius});
 }
 

@@ -28,9 +28,9 @@ void AddShade(ShapeBuilder& shapes, float bottom, float top, float radius) {
 
 void MakeFloorLamp(Workshop& workshop, Piece& lamp) {
   const float shadeBottom = lamp.size.y - 0.32f;
-  workshop.shapes.AddLathe({},
-                           {{0.13f, 0}, {0.13f, 0.025f}, {0.014f, 0.04f}, {0.014f, shadeBottom}}, 8,
-                           {Fitting(workshop, lamp.tints[0])});
+  const Surface metal = Fitting(workshop, lamp.tints[0]);
+  workshop.shapes.AddLathe({}, {{0.13f, 0}, {0.13f, 0.025f}, {0, 0.045f}}, 8, {metal});
+  workshop.shapes.AddTube({{{}, 0.014f}, {kUp * shadeBottom, 0.014f}}, metal);
   AddShade(workshop.shapes, shadeBottom, lamp.size.y, lamp.size.x / 2);
   workshop.AddLamp(kUp * (shadeBottom + 0.15f), 0.45f, 0.25f);
 }

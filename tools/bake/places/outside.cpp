@@ -44,7 +44,7 @@ class Massing {
 
 Block ReadBlock(const DataNode& entry, const Massing& massing) {
   entry.AllowOnly({"area", "storeys", "height", "facing", "window", "bay", "shutters", "balconies",
-                   "blank", "outside"});
+                   "flowers", "blank", "outside"});
   Block block{entry, ReadRectangle(entry["area"])};
   block.storeys = entry["storeys"].As<int>();
   block.bottom = massing.TopOver(block.area);
@@ -57,7 +57,8 @@ void AddBlockWindows(Workshop& workshop, const Block& block, float width, bool i
   const DataNode& entry = block.entry;
   WindowStyle style{.size = entry.Or("window", Vec2(1.15f, 1.65f))};
   style.isPlain = !isFront;
-  if (entry.Has("shutters")) style.shutters = workshop.swatches.Read(entry["shutters"]).color;
+  style.shutters = workshop.swatches.ColourIfAny(entry, "shutters");
+  const std::optional<Color> flowers = workshop.swatches.ColourIfAny(entry, "flowers");
   const std::vector<float> bays = BayMiddles(-width / 2, width / 2, entry.Or("bay", 2.7f));
   const float height = (block.top - block.bottom) / block.storeys;
   for (int storey = 0; storey < block.storeys; ++storey) {
@@ -67,7 +68,7 @@ void AddBlockWindows(Workshop& workshop, const Block& block, float width, bool i
       const Vec2 sill(bays[bay], floor + (height - style.size.y) * 0.6f);
       const bool hasBalcony = isFront && entry.Or("balconies", false) && (bay + storey) % 2 == 0;
       const bool hasFlowers = !hasBalcony && ChanceAt(workshop.shapes, {sill, 0}) < kFlowerShare;
-      style.flowers = hasFlowers ? std::optional(palette::kPinkFlowers) : std::nullopt;
+      style.flowers = hasFlowers ? flowers : std::nullopt;
       AddWindow(workshop.shapes, sill, style);
       if (hasBalcony) AddBalcony(workshop.shapes, sill - Vec2(0, 0.2f), style.size.x + 0.7f);
     }
@@ -152,9 +153,8 @@ std::vector<OutsidePart> ListOutsideParts(const DataNode& file, const FloorPlan&
   for (const PlanOpening& opening : plan.openings) {
     if (opening.beyond != kOutOfDoors) continue;
     const auto build = [&plan, &opening, file](Workshop& workshop) {
-      std::optional<Color> shutters;
-      if (file.Has("shutters")) shutters = workshop.swatches.Read(file["shutters"]).color;
-      AddOpeningFromOutside(workshop, plan, opening, shutters);
+      AddOpeningFromOutside(workshop, plan, opening,
+                            workshop.swatches.ColourIfAny(file, "shutters"));
     };
     parts.push_back({.build = build, .castsShadow = false});
   }

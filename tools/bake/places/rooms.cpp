@@ -126,17 +126,22 @@ class RoomBuilder {
     constexpr float kProud = kInnerFace + 0.02f;
     constexpr float kLap = 0.01f;
     const float half = opening.hole.Size().x / 2;
-    const float top = opening.hole.Size().y;
-    for (const float side : {-1, 1}) {
-      shapes_.AddBox({side * (half - kLap), 0, depth},
-                     {side * (half + kCasingWidth), top - kLap, kProud}, trim_,
-                     faces::kFront | faces::kSides);
-    }
-    const float outer = half + kCasingWidth + 0.015f;
-    shapes_.AddBox({-outer, top - kLap, depth}, {outer, top + kCasingWidth + kLap, kProud + 0.005f},
-                   trim_, faces::kMounted);
+    const Area clear{{kLap - half, opening.IsWalkedThrough() ? 0 : kLap},
+                     {half - kLap, opening.hole.Size().y - kLap}};
+    // Only the lining reaches into the wall: a face that lay partly in it would be baked dark.
+    const auto addBoard = [&](Vec2 from, Vec2 to, float front, unsigned lining) {
+      shapes_.AddBox({from, kInnerFace}, {to, front}, trim_, faces::kMounted);
+      shapes_.AddBox({clear.ClosestPoint(from), depth}, {clear.ClosestPoint(to), kInnerFace}, trim_,
+                     lining);
+    };
+    const float outer = half + kCasingWidth;
+    addBoard({-outer, 0}, {clear.min.x, clear.max.y}, kProud, faces::kRight);
+    addBoard({clear.max.x, 0}, {outer, clear.max.y}, kProud, faces::kLeft);
+    const float ledge = outer + 0.015f;
+    addBoard({-ledge, clear.max.y}, {ledge, clear.max.y + kCasingWidth + 2 * kLap}, kProud + 0.005f,
+             faces::kBottom);
     if (opening.IsWalkedThrough()) return;
-    shapes_.AddBox({-outer, -0.04f, depth}, {outer, kLap, kProud + 0.05f}, trim_, faces::kMounted);
+    addBoard({-ledge, -0.04f}, {ledge, kLap}, kProud + 0.05f, faces::kTop);
   }
 
   void AddGlazingBars(Vec2 size) {

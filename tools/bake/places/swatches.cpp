@@ -48,6 +48,10 @@ Surface Swatches::Read(const DataNode& table, std::string_view key,
   return table.Has(key) ? Read(table[key]) : Named(fallback);
 }
 
+std::optional<Color> Swatches::ColourIfAny(const DataNode& table, std::string_view key) const {
+  return table.Has(key) ? std::optional(Read(table[key]).color) : std::nullopt;
+}
+
 std::vector<Surface> Swatches::ReadAll(const DataNode& node) const {
   if (!node.IsList()) return {Read(node)};
   std::vector<Surface> surfaces;

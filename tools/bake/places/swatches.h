@@ -18,6 +18,7 @@ class Swatches {
   Surface Read(const DataNode& node) const;
   /// The member `key`, or what `fallback` describes when there is none.
   Surface Read(const DataNode& table, std::string_view key, const std::string& fallback) const;
+  std::optional<Color> ColourIfAny(const DataNode& table, std::string_view key) const;
   /// Reads one, or a list of them.
   std::vector<Surface> ReadAll(const DataNode& node) const;
   /// For the colours that the code itself names.

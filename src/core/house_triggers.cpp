@@ -75,6 +75,7 @@ void PlayerInHouse::Enter() {
   level.isplayerInHouse = true;
   if (houseNumberForPolice == kBankHouseNumber) level.isplayerInBank = true;
   level.ShowStreetLife(false);
+  level.isPlaceLocked(mapInfo, true);
 
   if (!canUseForHouseIndex) return;
   Refs().houseIsKnownActial.at(index) = 1;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/level_state.h"
+#include "core/map_places.h"
 #include "core/singleton.h"
 #include "platform/scene/event.h"
 
@@ -23,7 +25,7 @@ struct LogEvent {
 
 enum class VideoRewardType { Cash = 0, Save = 1 };
 /// The panel that offers a video of the type Cash.
-enum class CashVideo { None = 0, ShortOfMoney = 3, LevelUp = 5 };
+enum class CashVideo { None = 0, ShortOfMoney = 3, Repair = 4, LevelUp = 5 };
 
 /// The hub of the city: its shared state, the events through which components hear of each other,
 /// and the flow of play. Each feature below is implemented in core/level/<feature>.cpp, and keeps
@@ -236,7 +238,41 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // The car: car.cpp
 
+  /// The radio's present track.
+  int lastAudio = 0;
+
+  void PlayerGetInTheCar(VehicleController& CurrentCar);
+  /// The exit button: he is out a second later.
+  void GetOutFromMyCar();
+  void PlayerGetOutFromCar_vosk();
+  void StopCar2();
+  /// The reset button, which acts when it was held long enough on a car that is stuck.
+  void PressedCarButtonDown();
+  void PressedCarButtonUp();
+  /// Puts the driven car on the nearest road.
+  void ReSetPos();
+  void payFineToRepairCar();
+  /// Restores their shared health, and closes the repair pop-up.
+  void RepairCars();
+  /// The next track, if the radio was left on.
+  void PlayMusic();
+  void OnOffCarMusicBtnClick();
+  void OffMusicByCarExit();
+
   // The map: map.cpp
+
+  /// By map index. A place id is that index, "_" and the place's house number.
+  std::vector<MapIconInfo> mapIconInfo;
+
+  /// Opens the card of the place with that id on the full-screen map.
+  void MapIconClicked(std::string s);
+  /// Whether a device is missing to rob the place. It lists them in requiredToolIndex.
+  bool isPlaceLocked(const std::string& s, bool showInstruction);
+  /// Follows the map's change of size; to open or close the map, call Minimap::SetFullScreen.
+  void ToggleMapZoom(bool value);
+  void ApplyExtraZoom();
+  void ToggleMapIcons(bool value);
+  void ShowMap();
 
   // Hand tools: tools.cpp
 
@@ -289,8 +325,27 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void StopDrivenCar();
 
   // car.cpp
+  struct ResetHold {
+    double timeToPressCarButton;
+    std::array<Vec3, 2> wheels;
+  };
+  struct Driving {
+    double PlayerIntheCarTime = 0;
+    std::optional<ResetHold> hold;
+    /// The player wants the radio on.
+    bool musicSettings = true;
+  } car_;
+  void BeginGetaway();
+  Routine CheckCarIsLoaded();
+  void SendCloseDoorCall();
+  void CheckForTimeToPlayCutScene();
 
   // map.cpp
+  struct MapUse {
+    int countClickOnMapPlace = 0;
+  } map_;
+  void showLastHouse();
+  void RemoveMapLayerFromCamera();
 
   // tools.cpp
 

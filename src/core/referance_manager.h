@@ -20,6 +20,8 @@ class CarBag;
 class CutSceneManager;
 class LevelManager;
 class StealableItem;
+class MapInfoParentHolder;
+class MapItem;
 class StealManager;
 class UiImage;
 class UiText;
@@ -84,6 +86,17 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> sportsCar;
   /// By car number.
   Objects cars;
+  /// The first car's driver's door.
+  Handle<Object> CarDoor;
+  Handle<Object> voskCamera;
+  Handle<Object> CarOutButton;
+  Handle<Object> RepairPopup;
+  Handle<AudioSource> carMusic;
+  std::vector<SoundClip> carMusicClips;
+  /// The radio's switch, and what it shows while pressing it would switch on, and off.
+  Handle<UiImage> carMusicBtn;
+  Picture musicOnBtn;
+  Picture musicOffBtn;
 
   // The police.
 
@@ -216,6 +229,22 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> BlackMarkeetPannel;
 
   // The map.
+  /// The buttons that open and close the full-screen map, which is mapPanel.
+  Handle<Object> toggleSizeInner;
+  Handle<Object> toggleSizeOuter;
+  Handle<Object> mapPanel;
+  Handle<Object> mapExtraZoomBtn;
+  /// The card of the tapped place.
+  Handle<Object> mapInfo;
+  Handle<MapInfoParentHolder> mapInfoParentHolderScript;
+  Handle<Object> hideInfoBtn;
+  /// Child 0 is its label.
+  Handle<Object> setRemoveMarkerButton;
+  /// By map index.
+  std::vector<Handle<MapItem>> placeIcons;
+  // Points of the route graph.
+  Handle<Object> safePlaceDestination;
+  Handle<Object> familyOldHousePoint;
 
   // Sounds.
   Handle<AudioSource> btnClickSound;

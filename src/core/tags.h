@@ -8,6 +8,7 @@ namespace morvane::tags {
 /// The player on foot, and the car that he is driving.
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kGround = "Ground";
+inline constexpr std::string_view kPoliceCar = "PoliceCar";
 /// Anyone who pushes doors open by walking into them.
 inline constexpr std::string_view kNpc = "NPC";
 

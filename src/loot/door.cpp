@@ -1,9 +1,11 @@
 #include "loot/door.h"
 
+#include "core/effects/highlights.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
 #include "loot/lock_view.h"
+#include "loot/steal_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
 #include "services/events.h"
+#include "vehicles/player_car.h"
 
 namespace morvane {
 namespace {
@@ -42,6 +45,7 @@ void Door::OnCreate() {
 void Door::PickUpItem() {
   if (playDoorAnimation) return;
   if (isLocked) return ShowLock();
+  if (getCarObject && !isOpen && !autoCloseEvent && !BeginGettingIn()) return;
   PlayOpeningSound();
   if (!isOpen && doorTyp == DoorType::HomeDoor) HintOnFirstDoor();
   BeginMove(doorTyp == DoorType::CarDoor ? kCarDoorSeconds : kMoveSeconds);
@@ -121,7 +125,40 @@ void Door::OffAnimation() {
   isOpen = !isOpen;
   motion_.Finish(Owner());
   if (doorTyp == DoorType::CarDoor && !isOpen) Refs().carDoorCloseSound->Play();
+  if (!isOpen) autoCloseEvent = false;
   if (isCar) StartRoutine(WatchTrunk());
+  if (getCarObject && isOpen) SeatPlayerOrShut();
+}
+
+void Door::BeginSeatWait() {
+  // The driver's door swings open and shut again meanwhile.
+  constexpr float kSeatWait = 2;
+  canSitPlayer = false;
+  CancelCalls("canSitPlayer");
+  CallLater("canSitPlayer", kSeatWait, [this] { canSitPlayer = true; });
+}
+
+bool Door::BeginGettingIn() {
+  Level().ToggleUi(false);
+  hasHiddenControls_ = true;
+  return true;
+}
+
+void Door::SeatPlayerOrShut() {
+  constexpr float kReach = 6;
+  OutlineDriverSeat();
+  const bool isNear = glm::distance(Refs().FPSplayer->Position(), Owner().Position()) < kReach;
+  if (isNear && canSitPlayer && !autoCloseEvent) getCarObject->Get<GetInTheCar>().PickUpItem();
+  if (std::exchange(hasHiddenControls_, false)) Level().ToggleUi(true);
+  OpenDoor(false);
+}
+
+void Door::OutlineDriverSeat() {
+  constexpr int kOutlinedOpening = 2;
+  if (++countDoorOpen != kOutlinedOpening) return;
+  if (!std::exchange(Level().isGameTutorialFinished, false)) return;
+  AnimateOutline::AddTo(*Refs().newCarok->Get<carAssories>().carSeat);
+  AnimateOutline::RemoveFrom(Owner());
 }
 
 void Door::PushedBy(const Object& other) {

@@ -25,12 +25,18 @@ class Door : public Component, public Usable {
   bool InitialyLocked = false;
   /// How long picking its lock takes.
   float UnLockTime = 5;
+  /// On a car door that lets the driver in: the object with the car's GetInTheCar.
+  Handle<Object> getCarObject;
 
   /// While it moves, this still tells how it stood before.
   bool isOpen = false;
   bool isLocked = false;
   /// It is moving, and accepts nothing meanwhile.
   bool playDoorAnimation = false;
+  /// The car is moving this door by itself, until it is shut again.
+  bool autoCloseEvent = false;
+  /// Opening it seats a player who is near.
+  bool canSitPlayer = true;
 
   /// The player's use: opens or shuts it, or shows the lock of a locked one.
   void PickUpItem() override;
@@ -41,6 +47,8 @@ class Door : public Component, public Usable {
   void StartOpenDoor();
   /// Leaves the lock view.
   void EndOpenDoor();
+  /// The driver is getting out: for a moment the door will not seat him again.
+  void BeginSeatWait();
 
   void OnCreate() override;
   void OnFrame() override;
@@ -52,12 +60,18 @@ class Door : public Component, public Usable {
   void PlayOpeningSound();
   void BeginMove(float seconds);
   void OffAnimation();
+  /// False when it refuses to open.
+  bool BeginGettingIn();
+  void SeatPlayerOrShut();
+  void OutlineDriverSeat();
   void PushedBy(const Object& other);
   Routine WatchTrunk();
 
   LeafMotion motion_;
   Handle<AudioSource> selfAudio;
   bool isLockInView_ = false;
+  bool hasHiddenControls_ = false;
+  int countDoorOpen = 0;
   /// A pick is under way, and when it will be done.
   bool canStartUnlock = false;
   double StartUnlocktime = 0;

@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/geometry.h"
+#include "vehicles/player_car.h"
 
 namespace morvane {
 namespace {
@@ -133,14 +134,14 @@ void AdManager1::OnInterstitialReport(What what) {
   }
 }
 
-// The stick and the driving arrows need no word: a control that is covered lets go by itself.
+// The stick needs no word: a control that is covered lets go by itself.
 void AdManager1::FreezeGame() {
   Clock::Get().SetScale(0);
   const Handle<LevelManager> level = LevelManager::Instance();
   if (!level || !level->CurrentDrivenCar) return;
   Rigidbody& car = level->CurrentDrivenCar->Owner().Get<Rigidbody>();
-  car.SetVelocity({});
-  car.SetAngularVelocity({});
+  level->Owner().Get<InputControleForVoskVehacle>().StopCar();
+  level->StopCar2();
   if (level->isPlayerInCar || car.IsKinematic()) return;
   car.SetKinematic(true);
   frozenCar_ = car;

@@ -1,11 +1,10 @@
 // Getting about: walking, looking, using and driving.
 
+#include "core/level_manager.h"
+#include "core/referance_manager.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/walker.h"
-#include "platform/kits/vehicle/chase_camera.h"
-#include "platform/kits/vehicle/vehicle_audio.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
-#include "platform/kits/vehicle/vehicle_input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "playtest/commands.h"
@@ -40,23 +39,12 @@ void StageAt(Session& session, Words& words) {
 }
 
 void StageCar(Session& session, Words& words) {
-  constexpr std::array kCars{"newCarok", "offroadTruck", "sportsCar"};
   const int number = words.TakeWhole();
-  if (number < 0 || number >= std::ssize(kCars)) throw Failure("there is no car {}", number);
-  Object& car = FindObject(kCars[number]);
-  car.Get<VehicleController>().SetEnabled(true);
-  car.Get<VehicleInput>().SetEnabled(true);
-  car.Get<VehicleAudio>().SetEnabled(true);
-
-  World& world = World::Get();
-  ChaseCamera& camera = *world.Find<ChaseCamera>(Inactive::Include);
-  camera.SetTarget(car);
-  camera.Owner().SetActive(true);
-  PlayerObject().SetActive(false);
-  PlayerObject().SetParent(&car);
-  PlayerObject().SetLocalPosition({});
-  for (const char* name : {"playerControles", "crossHair"}) FindObject(name).SetActive(false);
-  world.FindObject("CarControles", Inactive::Include)->SetActive(true);
+  if (number < 0 || number >= kCarCount) throw Failure("there is no car {}", number);
+  Level().PlayerGetInTheCar(Refs().cars.at(number)->Get<VehicleController>());
+  if (Level().Currentcarnumber != number || !Level().isPlayerInCar) {
+    throw Failure("the player could not get into car {}", number);
+  }
   session.Wait(kSettlingSeconds);
 }
 

@@ -109,6 +109,7 @@ void LevelManager::showLocalInc() {
 bool LevelManager::IsHintIgnored(int number) const {
   if (isUiTutorialRunning || !isPlayerAlive) return true;
   if (IsKidnapChapterOn() != (number >= kFirstStoryHint)) return true;
+  if (number == kMapOpenedHint && !Refs().mapPanel->IsActive()) return true;
   const int current = hints_.currentInstruction;
   const bool pointsAtMap = current == kMapOpenedHint || current == kTapMapHint;
   return hints_.isInsutructionShowing && pointsAtMap && number < kFirstTutorialHint;

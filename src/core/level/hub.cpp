@@ -41,6 +41,7 @@ void LevelManager::ToggleUi(bool value) {
 }
 
 void LevelManager::DecideContolesShow() {
+  if (isGaragePanelOpen) return;
   const ReferanceManager& refs = Refs();
   refs.CarControles->SetActive(isPlayerInCar);
   refs.playerControles->SetActive(!isPlayerInCar);
@@ -49,7 +50,7 @@ void LevelManager::DecideContolesShow() {
 
 void LevelManager::decideContolesOnCreditsBack() {
   DecideContolesShow();
-  Refs().minimapParent->SetActive(true);
+  if (!isGaragePanelOpen) ShowMap();
 }
 
 void LevelManager::MuteAllSounds() {

@@ -5,6 +5,7 @@
 #include "loot/steal_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/scene/random.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -34,7 +35,7 @@ void ShowPlayerAndHud() {
 
   refs.ui->SetActive(true);
   refs.crossHair->Get<UiImage>().SetEnabled(true);
-  refs.minimapParent->SetActive(true);
+  Level().ShowMap();
   refs.mniMap->SetActive(true);
   refs.mniMap->Get<UiRect>().alpha = 1;
 }
@@ -44,6 +45,7 @@ void ShowPlayerAndHud() {
 void LevelManager::OnEnable() {
   Refs().loadingPanel->SetActive(false);
   ads::HideRectangle();
+  lastAudio = Random::Get().Int(0, static_cast<int>(Refs().carMusicClips.size()));
   CallLater("CheckForBankToolInstruction", kBankToolHintDelay,
             [this] { CheckForBankToolInstruction(); });
   const Handle<FirebaseManager> service = FirebaseManager::Instance();
@@ -62,6 +64,7 @@ void LevelManager::OnStart() {
     Refs().cutSceceManager->ShiftFirstScene();
     NotificationScheduler::IfPresent(&NotificationScheduler::StartSchedule);
   }
+  CallLater("RemoveMapLayerFromCamera", 1, [this] { RemoveMapLayerFromCamera(); });
   CallRepeatedly("RepeatInstruction", kReminderInterval, kReminderInterval,
                  [this] { RepeatInstruction(); });
 }
@@ -85,6 +88,7 @@ void LevelManager::MakeFpsVisibal() {
   ShowPlayerAndHud();
   refs.newCarok->SetActive(!refs.car_1_Blast);
   refs.offroadTruck->SetActive(!refs.car_2_Blast);
+  ToggleMapIcons(true);
 
   ShowInstruction(Preferences::Get().Int("isShownProgress") == 1 ? kBuyToolsHint : kRobPlacesHint);
   Loot().CheckBagFilling();

@@ -38,6 +38,8 @@ void LevelManager::GrantCashVideo(CashVideo value) {
     case CashVideo::ShortOfMoney:
       refs.InsufitientMoneyGlobal->SetActive(false);
       return callCorotineOfMoneyAnimation(kVideoCash);
+    case CashVideo::Repair:
+      return RepairCars();
     case CashVideo::LevelUp:
       refs.levelUpgradePanel->SetActive(false);
       return callCorotineOfMoneyAnimation(2 * _levelsReward.at(Currentlevel() - 1));

@@ -8,6 +8,7 @@
 #include "scenes/city/entrances.h"
 #include "scenes/city/loot_gear.h"
 #include "scenes/city/loot_placement.h"
+#include "scenes/city/map_places.h"
 #include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
 #include "scenes/city/pawn_shop_scene.h"
@@ -61,6 +62,7 @@ void WireCity(const CityFiles& files) {
   AddPlayer(city);
   AddPlayerCars(city);
   AddHud(city);
+  AddMapPlaces(city);
   AddEntrances(city, files.namedPlaces);
 
   AddLootGear(city);

@@ -17,7 +17,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kKmhPerMetreASecond = 3.6f;
 /// However low the body looks, the hull clears kerbs and the feet of ramps.
 constexpr float kLeastClearance = 0.32f;
 /// The weight lies lower than it would, which keeps the car on its wheels.

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/room.h"
 #include "scenes/city/city.h"
+#include "scenes/city/map_places.h"
 #include "scenes/city/named_places.h"
 #include "scenes/models/door_lock.h"
 #include "scenes/screens/kit.h"
@@ -152,6 +153,7 @@ void AddInside(const Place& place, const Building& building, Object& parent) {
   }
   auto& inside = zone.Add<PlayerInHouse>();
   inside.houseNumberForPolice = place.policeNumber.value();
+  inside.mapInfo = MapIdOf(place);
   inside.policeCarPos = place.Gate();
 }
 

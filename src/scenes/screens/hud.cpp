@@ -92,8 +92,12 @@ void AddHud(City& city) {
                                         {.picture = Picture::FromAsset(std::string(kCityMapAsset)),
                                          .area = {kCityMapArea.min, kCityMapArea.max},
                                          .surround = kCityMapBackground});
+  screen.map.margin = 42;
   screen.map.target = refs.FPSplayer;
   refs.mniMap = screen.map.Owner();
+  refs.mapPanel = screen.fullScreen;
+  refs.toggleSizeInner = screen.open.Owner();
+  refs.toggleSizeOuter = screen.close.Owner();
   city.minimap = screen.map;
 
   refs.pauseBtn = AddMenuButton(city, "pauseBtn", MenuSlot::Pause,

@@ -117,7 +117,7 @@ void Minimap::Aim(Vec2 viewSize) {
     heading_ = YawOf(target->Forward());
     return;
   }
-  const Vec2 fits = viewSize / area_.Size();
+  const Vec2 fits = (viewSize - 2 * margin) / area_.Size();
   scale_ = zoom_ * std::min(fits.x, fits.y);
   heading_ = 0;
   const Vec2 leeway = glm::max(area_.Size() - viewSize / scale_, 0.0f) / 2.0f;

@@ -56,6 +56,8 @@ class Minimap : public Component {
   Handle<Object> target;
   /// The metres that the small map is across.
   float range = 150;
+  /// The units that the full-screen map keeps free around the ground, for pins near its edge.
+  float margin = 0;
   /// Optional: a line through points of the world, drawn while its object is active.
   Handle<LineRenderer> route;
   Color routeInk = kBlack;

@@ -7,6 +7,8 @@
 
 namespace morvane {
 
+inline constexpr float kKmhPerMetreASecond = 3.6f;
+
 struct VehicleSettings {
   /// In metres a second.
   float topSpeed = 44;

@@ -1,0 +1,282 @@
+#include "core/effects/highlights.h"
+#include "core/layers.h"
+#include "core/level_manager.h"
+#include "core/referance_manager.h"
+#include "core/tags.h"
+#include "core/view_distance.h"
+#include "loot/timer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kits/first_person/look.h"
+#include "platform/kits/first_person/walker.h"
+#include "platform/kits/minimap/map_item.h"
+#include "platform/kits/minimap/minimap.h"
+#include "platform/kits/vehicle/chase_camera.h"
+#include "platform/kits/vehicle/vehicle_audio.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui_image.h"
+#include "services/ads.h"
+#include "services/events.h"
+#include "vehicles/navigation_manager.h"
+#include "vehicles/player_car.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kDrivenDrag = 0.05f;
+/// Where the player rides, on the side from which he got in. It is where he gets out.
+constexpr Vec3 kBesideCar{1.6f, 0.5f, 0};
+constexpr float kSeatedYaw = 13;
+
+constexpr float kDoorsCloseAfter = 2.5f;
+constexpr float kGettingOutSeconds = 1;
+constexpr float kRadioPlaysOnFor = 5;
+constexpr float kResetHoldSeconds = 3;
+constexpr int kRepairPrice = 1000;
+
+constexpr int kPoliceFollowHint = 9;
+constexpr int kNothingLoadedHint = 30;
+constexpr int kCarResetHint = 54;
+constexpr int kCrowbarTutorialHint = 116;
+
+carAssories& DrivenParts() {
+  return Level().CurrentDrivenCar->Owner().Get<carAssories>();
+}
+
+void ShowDriverView(Object& car, bool isDriving) {
+  const ReferanceManager& refs = Refs();
+  const carAssories& parts = car.Get<carAssories>();
+  parts.player->SetActive(isDriving);
+  parts.changeTag->SetTag(isDriving ? tags::kPlayer : kUntagged);
+  car.Get<MapItem>().Icon()->color = {1, 1, 1, isDriving ? 0 : 1};
+
+  refs.FPSplayer->SetActive(!isDriving);
+  refs.voskCamera->Get<ChaseCamera>().SetTarget(car);
+  refs.voskCamera->SetActive(isDriving);
+  refs.mniMap->Get<Minimap>().target = isDriving ? Handle(car) : refs.FPSplayer;
+  refs.CarControles->SetActive(isDriving);
+  refs.CarOutButton->SetActive(isDriving);
+  refs.crossHair->Get<UiImage>().SetEnabled(!isDriving);
+  Level().ToggleUi(true);
+  Level().CallToggleIsKainamatic(!isDriving);
+}
+
+void SeatPlayer(Object& car) {
+  Object& player = *Refs().FPSplayer;
+  player.SetParent(&car);
+  const float side = player.LocalPosition().x < 0 ? -1 : 1;
+  player.SetLocalPosition(kBesideCar * Vec3(side, 1, 1));
+  player.SetLocalRotation(FromYaw(kSeatedYaw));
+}
+
+/// The ground on his side of the car, or on the other if a wall is in the way, or else the roof.
+Vec3 FindRoomToStand(const Object& car, Vec3 seat) {
+  constexpr float kHip = 1;
+  constexpr float kRoofHeight = 2;
+  constexpr float kDeepestStep = 3;
+  Physics& physics = Physics::Get();
+  const QueryFilter solids{.layers = layers::kScenery.With({layers::kTraffic, layers::kVehicle}),
+                           .ignore = &car};
+  const Vec3 middle = car.PointToWorld(kUp * kBesideCar.y) + kUp * kHip;
+  const Vec3 aside = Direction(Flat(seat - middle));
+  for (const Vec3& way : {aside, -aside}) {
+    if (physics.SphereCast({middle, way}, Walker::kRadius, kBesideCar.x, solids)) continue;
+    const Ray down{middle + way * kBesideCar.x, -kUp};
+    if (const auto ground = physics.Raycast(down, kDeepestStep, solids)) return ground->point;
+  }
+  return car.Position() + kUp * kRoofHeight;
+}
+
+void StandPlayerBeside(const Object& car) {
+  Object& player = *Refs().FPSplayer;
+  player.SetParent(nullptr);
+  player.SetPose(FindRoomToStand(car, player.Position()) + kUp * Walker::kOriginHeight,
+                 FromYaw(YawOf(player.Forward())));
+  Look& look = *player.FindInChildren<Look>(Inactive::Include);
+  look.SetAngles({look.Angles().x, 0});
+}
+
+void NoteCarUsed(int carNumber, const CustomDate& now) {
+  ReferanceManager& refs = Refs();
+  if (carNumber == kTruck) {
+    refs.isGreenCarUsed = true;
+    refs.GreenCarUsedTime = now;
+  } else if (carNumber == kSportsCar) {
+    refs.isSportsCarUsed = true;
+    refs.SportsCarUsedTime = now;
+  }
+}
+
+void HintAfterLastPlace(LevelManager& level) {
+  // By lastAction: a house or shop, the pawn shop, the black market.
+  constexpr std::array kHints{2, 6, 1};
+  if (level.lastAction > 0) level.ShowInstruction(kHints.at(level.lastAction - 1));
+}
+
+std::array<Vec3, 2> FrontWheelPositions(const VehicleController& car) {
+  const Object& body = car.Owner();
+  const auto& wheels = body.Get<WheelSet>().Wheels();
+  return {body.PointToWorld(wheels[0].hub), body.PointToWorld(wheels[1].hub)};
+}
+
+}  // namespace
+
+void LevelManager::PlayerGetInTheCar(VehicleController& CurrentCar) {
+  if (isNewCreditsPanelOpen || isPlayerInCar) return;
+  Object& car = CurrentCar.Owner();
+  carAssories& parts = car.Get<carAssories>();
+  car_.PlayerIntheCarTime = Clock::Get().Time();
+  car_.hold.reset();
+  isPlayerInCar = true;
+  CurrentDrivenCar = CurrentCar;
+  Currentcarnumber = parts.carNumber;
+  NoteCarUsed(parts.carNumber, Owner().Get<Timer>().GetCurrentTime());
+
+  car.Get<CarStarter>().StartCar();
+  car.Get<VehicleAudio>().PlayStart();
+  car.Get<Rigidbody>().SetDrag(kDrivenDrag);
+  ShowDriverView(car, true);
+  SeatPlayer(car);
+  AnimateOutline::RemoveFrom(*parts.carSeat);
+  parts.MakeTheDoorClose();
+  parts.ToggleTheColider(false);
+  CallLater("SendCloseDoorCall", kDoorsCloseAfter, [this] { SendCloseDoorCall(); });
+
+  parts.isBoxMoved = false;
+  if (isPoliceFollowing) ShowInstruction(kPoliceFollowHint);
+  StartRoutine(CheckCarIsLoaded());
+  if (isBankRobberyStart) BeginGetaway();
+  HintAfterLastPlace(*this);
+  PlayMusic();
+}
+
+void LevelManager::BeginGetaway() {
+  bankRobberyCarNumber = Currentcarnumber;
+  NavigationManager::Instance()->RouteTo(*Refs().safePlaceDestination);
+  isPlayerDoneSuspecious = true;
+}
+
+Routine LevelManager::CheckCarIsLoaded() {
+  constexpr int kChecks = 2;
+  constexpr float kSecondsApart = 15;
+  for (int countIns = 0; countIns < kChecks && isPlayerInCar; ++countIns) {
+    carAssories& parts = DrivenParts();
+    if (parts.isWeMoveSomeThing() && (!carAssories::isBB() || parts.isBoxMoved)) co_return;
+    ShowInstruction(kNothingLoadedHint);
+    co_await Seconds(kSecondsApart);
+  }
+}
+
+void LevelManager::SendCloseDoorCall() {
+  if (isPlayerInCar) DrivenParts().MakeTheDoorClose();
+}
+
+void LevelManager::GetOutFromMyCar() {
+  if (IsCallPending("PlayerGetOutFromCar_vosk")) return;
+  CallLater("PlayerGetOutFromCar_vosk", kGettingOutSeconds, [this] { PlayerGetOutFromCar_vosk(); });
+}
+
+void LevelManager::PlayerGetOutFromCar_vosk() {
+  // In the second since the button, the garage or a panel may have taken over.
+  if (!isPlayerInCar || isGaragePanelOpen || isPaused) return;
+  Object& car = CurrentDrivenCar->Owner();
+  car_.hold.reset();
+  isPlayerInCar = false;
+  PlayClick();
+
+  car.Get<CarStarter>().OffCar();
+  StandPlayerBeside(car);
+  ShowDriverView(car, false);
+  RestoreViewDistance();
+  DrivenParts().OpenFirstDoor();
+  DrivenParts().ToggleTheColider(true);
+
+  if (isTotorialBisRuuning) ShowInstruction(kCrowbarTutorialHint);
+  CallLater("CheckForTimeToPlayCutScene", kRadioPlaysOnFor,
+            [this] { CheckForTimeToPlayCutScene(); });
+  if (Preferences::Get().Int("isTotorialViewed") == 1) ads::RequestInterstitial("CarExit");
+}
+
+void LevelManager::CheckForTimeToPlayCutScene() {
+  if (isPlayerInCar) return;
+  OffMusicByCarExit();
+}
+
+void LevelManager::StopCar2() {
+  if (isPlayerInCar) CurrentDrivenCar->Owner().Get<CarStarter>().StopTheCar();
+}
+
+void LevelManager::PressedCarButtonDown() {
+  car_.hold = {Clock::Get().Time() + kResetHoldSeconds, FrontWheelPositions(*CurrentDrivenCar)};
+}
+
+void LevelManager::PressedCarButtonUp() {
+  constexpr float kStuckWithin = 2;
+  const auto hold = std::exchange(car_.hold, std::nullopt);
+  if (!hold || !HasCome(hold->timeToPressCarButton, Clock::Get().Time())) return;
+  const auto isNear = [](Vec3 then, Vec3 now) { return glm::distance(then, now) < kStuckWithin; };
+  if (std::ranges::equal(hold->wheels, FrontWheelPositions(*CurrentDrivenCar), isNear)) ReSetPos();
+}
+
+void LevelManager::ReSetPos() {
+  constexpr float kLeastRideSeconds = 5;
+  const bool hasJustGotIn = Clock::Get().Time() < car_.PlayerIntheCarTime + kLeastRideSeconds;
+  if (!CurrentDrivenCar || (!isPlayerInCar && hasJustGotIn)) return;
+  Object& car = CurrentDrivenCar->Owner();
+  const Vec3 road = NavigationManager::Instance()->NearestNode(car.Position()).Position();
+  car.SetPose(road + kUp, FromYaw(YawOf(car.Forward())));
+  car.Get<CarStarter>().StopTheCar();
+  ShowInstruction(kCarResetHint);
+  events::Send(isTotorialAisRuuning ? "T_Car_Regeneration" : "GP_Car_Regeneration");
+}
+
+void LevelManager::payFineToRepairCar() {
+  if (totalMoney < kRepairPrice) return Refs().InsufitientMoneyGlobal->SetActive(true);
+  totalMoney -= kRepairPrice;
+  Preferences::Get().Set("TotalPlayerMoney", totalMoney);
+  UpdateMoney();
+  RepairCars();
+}
+
+void LevelManager::RepairCars() {
+  Clock::Get().SetScale(1);
+  currentCarHealth = CarHealth::kFull;
+  for (const Handle<Object> car : Refs().cars) car->Get<CarStarter>().RepairCar();
+  ads::HideRectangle();
+  Refs().RepairPopup->SetActive(false);
+}
+
+void LevelManager::PlayMusic() {
+  const ReferanceManager& refs = Refs();
+  const bool wantsQuiet = isTotorialAisRuuning || isTotorialBisRuuning || thirdCutSceneRunning;
+  if (wantsQuiet || !isPlayerInCar) return refs.carMusic->Stop();
+  isCarMusicRunning = !car_.musicSettings;
+  lastAudio = (lastAudio + 1) % std::ssize(refs.carMusicClips);
+  refs.carMusic->clip = refs.carMusicClips.at(lastAudio);
+  OnOffCarMusicBtnClick();
+}
+
+void LevelManager::OnOffCarMusicBtnClick() {
+  const ReferanceManager& refs = Refs();
+  AudioSource& radio = *refs.carMusic;
+  if (!isPlayerInCar) return radio.Stop();
+  isCarMusicRunning = !isCarMusicRunning;
+  car_.musicSettings = isCarMusicRunning;
+  refs.carMusicBtn->picture = isCarMusicRunning ? refs.musicOffBtn : refs.musicOnBtn;
+  radio.Owner().SetActive(isCarMusicRunning);
+
+  CancelCalls("PlayMusic");
+  if (!isCarMusicRunning) return;
+  radio.Play();
+  CallLater("PlayMusic", radio.clip->Seconds(), [this] { PlayMusic(); });
+}
+
+void LevelManager::OffMusicByCarExit() {
+  isCarMusicRunning = true;
+  Refs().carMusic->Owner().SetActive(false);
+}
+
+}  // namespace morvane

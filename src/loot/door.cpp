@@ -26,6 +26,7 @@ constexpr Earshot kEarshot{.far = 50};
 constexpr int kSellLootHint = 2;
 constexpr int kUnlockHint = 5;
 constexpr int kOpenTrunkHint = 11;
+constexpr int kBoxInHandsHint = 77;
 
 void HintOnFirstDoor() {
   if (Preferences::Get().Int("IsInstructionShown") != 0) return;
@@ -139,6 +140,10 @@ void Door::BeginSeatWait() {
 }
 
 bool Door::BeginGettingIn() {
+  if (Loot().isShownItemPlaceEmpty && Loot().isPlayerHoldCarBox) {
+    Level().ShowInstruction(kBoxInHandsHint);
+    return false;
+  }
   Level().ToggleUi(false);
   hasHiddenControls_ = true;
   return true;

@@ -29,6 +29,9 @@ constexpr int kTrunkLid = 4;
 constexpr int kBagModel = 0;
 constexpr int kBoxModel = 1;
 
+constexpr int kHandsFullHint = 12;
+constexpr int kBoxInHandsHint = 77;
+
 bool CanDamageCar(const Collision& collision) {
   return !collision.object.Find<FirstPersonPlayer>();
 }
@@ -144,6 +147,8 @@ void CarHealth::OnFrame() {
 void GetInTheCar::PickUpItem() {
   LevelManager& level = Level();
   if (level.isTotorialAisRuuning && level.isPlayerNearPawnShop) return;
+  if (!Loot().isShownItemPlaceEmpty) return level.ShowInstruction(kHandsFullHint);
+  if (Loot().isPlayerHoldCarBox) return level.ShowInstruction(kBoxInHandsHint);
   if (level.isTotorialAisRuuning && !Owner().IsActive()) return;
   level.PlayerGetInTheCar(*Owner().FindInParents<VehicleController>());
 }

@@ -4,6 +4,7 @@
 #include "core/referance_manager.h"
 #include "core/tags.h"
 #include "core/view_distance.h"
+#include "loot/steal_manager.h"
 #include "loot/timer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/look.h"
@@ -40,6 +41,7 @@ constexpr int kRepairPrice = 1000;
 constexpr int kPoliceFollowHint = 9;
 constexpr int kNothingLoadedHint = 30;
 constexpr int kCarResetHint = 54;
+constexpr int kSellHereHint = 70;
 constexpr int kCrowbarTutorialHint = 116;
 
 carAssories& DrivenParts() {
@@ -194,7 +196,11 @@ void LevelManager::PlayerGetOutFromCar_vosk() {
   DrivenParts().OpenFirstDoor();
   DrivenParts().ToggleTheColider(true);
 
-  if (isTotorialBisRuuning) ShowInstruction(kCrowbarTutorialHint);
+  if (isPlayerNearPawnShop && Loot().isStealanyThing(Currentcarnumber)) {
+    ShowInstruction(kSellHereHint);
+  } else if (isTotorialBisRuuning) {
+    ShowInstruction(kCrowbarTutorialHint);
+  }
   CallLater("CheckForTimeToPlayCutScene", kRadioPlaysOnFor,
             [this] { CheckForTimeToPlayCutScene(); });
   if (Preferences::Get().Int("isTotorialViewed") == 1) ads::RequestInterstitial("CarExit");

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/car_bag.h"
+#include "vehicles/parking.h"
 
 namespace morvane {
 namespace {
@@ -108,6 +109,7 @@ SaveableItems1 StealManager::Gather() const {
     return place ? place->Record() : SeatRecord{};
   });
   SeatStrayBox(record);
+  RecordCarPoses(record);
   return record;
 }
 
@@ -118,6 +120,7 @@ void StealManager::ExtractValues(const SaveableItems1& save) {
   if (save.isPlayerHoldCarBox) Level().CarryBox();
   Level().totalMoney = std::max(save.cash, 0);
   Level().IshouseBaught = save.isHouseBaught;
+  RestoreCarPoses(save);
   PlacePlayer();
   RestoreSeats(save);
   LoadHouseInfo();

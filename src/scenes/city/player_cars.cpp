@@ -1,12 +1,8 @@
-#include <algorithm>
-
-#include "core/layers.h"
-#include "loot/door.h"
 #include "platform/kits/minimap/map_item.h"
 #include "platform/kits/vehicle/chase_camera.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "scenes/city/car_parts.h"
 #include "scenes/city/city.h"
 #include "scenes/city/drivable_car.h"
 #include "scenes/city/player.h"
@@ -19,100 +15,6 @@ namespace morvane {
 namespace {
 
 constexpr Vec3 kStartSpot{-400.6f, 0, 25.3f};
-constexpr const char* kDoorNames[] = {"frontDoor", "passengerDoor", "rearLeftDoor",
-                                      "rearRightDoor"};
-constexpr int kFrontDoors = 2;
-
-/// The use ray passes through a car's hull. This keeps it from reaching something inside, except
-/// while a door stands open.
-class BehindDoors : public Component {
- public:
-  explicit BehindDoors(std::vector<Handle<Object>> doors) : doors_(std::move(doors)) {}
-
-  void OnFrame() override {
-    Owner().Get<Collider>().SetEnabled(
-        std::ranges::any_of(doors_, [](Handle<Object> door) { return door->Get<Door>().isOpen; }));
-  }
-
- private:
-  std::vector<Handle<Object>> doors_;
-};
-
-/// For the same reason, a lid that is shut takes the aim for the whole trunk.
-class TrunkCover : public Component {
- public:
-  TrunkCover(const BoxForm& shut, const BoxForm& open) : shut_(shut), open_(open) {}
-
-  void OnFrame() override {
-    const Door& lid = Owner().Get<Door>();
-    const bool isShut = !lid.isOpen && !lid.playDoorAnimation;
-    if (std::exchange(isShut_, isShut) == isShut) return;
-    Owner().Get<Collider>().SetForm(isShut ? shut_ : open_);
-  }
-
- private:
-  BoxForm shut_;
-  BoxForm open_;
-  bool isShut_ = false;
-};
-
-BoxForm FormOf(const Bounds& bounds) {
-  return {bounds.Size(), bounds.Center()};
-}
-
-Bounds MeshBounds(const Object& piece) {
-  return piece.Get<MeshRenderer>().GetMesh()->LocalBounds();
-}
-
-void MakeUsable(Object& object, const BoxForm& form) {
-  object.SetLayer(layers::kDefault);
-  object.SetTag(kUsableTag);
-  object.Add<BoxCollider>(form.size, form.center).SetTrigger(true);
-}
-
-Door& Hang(Object& leaf, DoorType type, float openAngle) {
-  MakeUsable(leaf, FormOf(MeshBounds(leaf)));
-  auto& door = leaf.Add<Door>();
-  door.doorTyp = type;
-  door.swing = std::abs(openAngle);
-  door.doorDiraction = glm::sign(openAngle);
-  return door;
-}
-
-// With a rear bench for the bags, both front doors let the driver in.
-void AddDoors(const CarModel& model, carAssories& parts) {
-  const int entrances = std::ssize(model.doors) > kFrontDoors ? kFrontDoors : 1;
-  for (int index = 0; index < std::ssize(model.doors); ++index) {
-    Object& leaf = *model.doors[index];
-    const auto piece = static_cast<CarPiece>(static_cast<int>(CarPiece::FrontLeftDoor) + index);
-    leaf.SetName(kDoorNames[index]);
-    Door& door = Hang(leaf, DoorType::CarDoor, model.shape.OpenAngles(piece).y);
-    if (index < entrances) door.getCarObject = parts.getInCar;
-    parts.carDoors.push_back(leaf);
-  }
-}
-
-void AddLid(const CarModel& model, carAssories& parts) {
-  constexpr float kWall = 0.15f;
-  const CarShape& shape = model.shape;
-  Object& lid = *model.lid;
-  lid.SetName("trunkLid");
-  Hang(lid, DoorType::CarTrunk, shape.OpenAngles(CarPiece::Lid).x).isCar = true;
-  parts.carDoors.push_back(lid);
-  if (shape.offRoad) return;
-
-  const Bounds trunk = shape.Trunk();
-  const BoxForm cover{trunk.Size() + 2 * kWall, trunk.Center() - lid.LocalPosition()};
-  lid.Add<TrunkCover>(cover, FormOf(MeshBounds(lid)));
-}
-
-Object& AddGetInTarget(Object& car, const CarModel& model) {
-  Object& target = car.AddChild("getInCar");
-  MakeUsable(target, FormOf(MeshBounds(*model.driverSeat)));
-  target.Add<GetInTheCar>();
-  target.Add<BehindDoors>(model.doors);
-  return target;
-}
 
 Object& AddDriver(Object& car, const CarShape& shape, People& people) {
   constexpr Vec3 kFromCushion{0, -0.3f, -0.02f};
@@ -148,11 +50,8 @@ Object& Equip(const City& city, const DrivableCar& drivable, People& people) {
   auto& parts = car.Add<carAssories>();
   parts.carNumber = static_cast<int>(city.refs.cars.size());
   parts.changeTag = car;
-  parts.carSeat = model.driverSeat;
-  parts.getInCar = AddGetInTarget(car, model);
   parts.player = AddDriver(car, model.shape, people);
-  AddDoors(model, parts);
-  AddLid(model, parts);
+  AddCarParts(city, drivable, parts);
 
   car.Add<CarStarter>();
   car.Add<CarHealth>().carSmoke = AddSmoke(car, model.shape);

@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kBottomOfTheWorld = -32;
 
-bool IsPlayer(const Collider& collider) {
-  return collider.Owner().HasTag(tags::kPlayer);
-}
-
 bool IsAtHouseForSale(const Object& zone) {
   return zone.Parent() && zone.Parent()->HasTag("Wood");
 }
@@ -70,6 +66,9 @@ void PlayerInHouse::OnFixedStep() {
 
 void PlayerInHouse::Enter() {
   LevelManager& level = Level();
+  Refs().policeCarDestination->SetPosition(policeCarPos);
+  // An officer who is already at work here is not put back on the street.
+  if (!Refs().policeMan->IsActive()) Refs().policeMan->SetPosition(policeCarPos);
   level.PlayerInHouseNumber = houseNumberForPolice;
   level.playerCurrentHouseIndex = canUseForHouseIndex ? index : kNowhere;
   level.isplayerInHouse = true;
@@ -88,6 +87,7 @@ void PlayerInHouse::Leave() {
   LevelManager& level = Level();
   if (houseNumberForPolice == kBankHouseNumber) level.isplayerInBank = false;
   level.isplayerInHouse = false;
+  Refs().policeLight->SetActive(false);
   HouseItemScan::IfPresent(&HouseItemScan::HideScanExpensiveItemBtn);
   if (!level.isTotorialAisRuuning && !level.isTotorialBisRuuning) level.ShowStreetLife(true);
 }

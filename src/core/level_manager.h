@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,20 @@ struct LogEvent {
   std::vector<int> EventNumbers;
 };
 
-enum class VideoRewardType { Cash = 0, Save = 1 };
+enum class VideoRewardType { Cash = 0, Save = 1, Bribe = 2 };
 /// The panel that offers a video of the type Cash.
 enum class CashVideo { None = 0, ShortOfMoney = 3, Repair = 4, LevelUp = 5 };
+
+/// A place's number for the police: a type of its own, so that it cannot be taken for a delay.
+enum class PoliceHouse : int { EscapeByCar = 5, EscapeOnFoot = 6, Bank = kBankHouseNumber };
+
+/// Where the police come from for a crime in one place.
+struct CrimeNearPoints {
+  /// For the second dispatch car, and for the first.
+  std::array<Vec3, 2> points;
+  /// They then come without delay.
+  bool isCrimeOccordBefore = false;
+};
 
 /// The hub of the city: its shared state, the events through which components hear of each other,
 /// and the flow of play. Each feature below is implemented in core/level/<feature>.cpp, and keeps
@@ -278,6 +290,41 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // The police: police.cpp
 
+  /// By a place's number for the police.
+  std::vector<CrimeNearPoints> HouseCrimePoints;
+
+  // Each report replaces those that the police have not yet answered.
+
+  /// A witness, or a body: they come in about three minutes.
+  void CallTheCop(Vec3 pos);
+  /// A phone call: they come within `time`, and at most half a minute sooner.
+  void CallPoliceImidiatly(Vec3 pos, std::chrono::seconds time);
+  /// They come at once.
+  void CallPoliceImidiatly(Vec3 pos, PoliceHouse houseNumber);
+  /// The hint that they are about.
+  void WarnOfPolice();
+  /// Hides the officer, back at his drop point.
+  void RecallOfficer();
+  void OffThePolice();
+
+  void ShowPoliceBribePanel();
+  void BribePoliceWithCash();
+  void BribePoliceWithRV() { ShowRewardedAd(VideoRewardType::Bribe); }
+  void RefuseBribe();
+
+  /// The body counts against the player until it is cleared away, after that many seconds.
+  void PedestrianKilled(Object& go, float disAppiarTime);
+
+  // Alarms: alarms.cpp
+
+  void CallPoliceForJewLary(Vec3 pos);
+  void CallPoilceForBank(Vec3 crimePos, int time);
+  /// Starts the countdown of the supermarket or the garage, in seconds.
+  void SendPoliceCallForMarkeet(Vec3 position, int TotalTime);
+  void ToggleAllarmSound(bool value);
+  /// The warning light, which goes on only in the supermarket as a countdown runs out.
+  void PlayLightAnimation(bool value);
+
  private:
   // start_up.cpp
   void StartNewGame();
@@ -350,6 +397,33 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   // tools.cpp
 
   // police.cpp
+  struct Police {
+    /// The dispatches that are still waiting.
+    std::vector<RoutineId> dispatches;
+    /// The bodies in the streets.
+    int countforped = 0;
+  } police_;
+  void Dispatch(Vec3 pos, float wait, int houseNumber);
+  void CancelDispatches();
+  void ArmStandDown();
+  void OffPolice();
+  void OffPolice360();
+  void ReleaseForBribe();
+  CrimeNearPoints* CurrentCrimePoints();
+  Routine startPolice(Vec3 pos, float wait, int houseNumber);
+  Routine CheckForPoliceCarDistanceJob();
+  Routine PlaceTheCharactor(Handle<Object> go, float seconds);
+
+  // alarms.cpp
+  struct Alarms {
+    RoutineId countdown{};
+    int lastSendTimeForAlarmTimmer = 0;
+    bool canPlayLightanimation = false;
+    bool isRunningCallPoilceForBank = false;
+  } alarms_;
+  void ShowCountdown(int secondsLeft);
+  Routine startTimer(Vec3 pos, int totalTime);
+  Routine startbankAlarm(Vec3 crimePos, int time);
 };
 
 /// The running city's hub. Throws in a scene without one.

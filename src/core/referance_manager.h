@@ -99,6 +99,45 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Picture musicOffBtn;
 
   // The police.
+  /// The two dispatch cars.
+  Handle<Object> PoliceCar;
+  Handle<Object> PoliceCar2;
+  Handle<Object> policeMan;
+  /// Where the officer gets out: before the place that the player entered last.
+  Handle<Object> policeCarDestination;
+  /// The thief as a car and as a policeman catch him.
+  Handle<Object> TheifForCarHit;
+  Handle<Object> TheifForPoliceMan;
+  Handle<AudioSource> policeFeezeSound;
+  /// The HUD's alert that someone has phoned them.
+  Handle<Object> policeLight;
+  Handle<UiImage> policeLightBar;
+  Handle<UiText> policeTimerText;
+  Handle<Object> policeBribePannel;
+
+  // Alarms. All but the jeweller's sound while their object is shown.
+  Handle<AudioSource> AlarmBank;
+  Handle<AudioSource> AlarmSuperMarkeet;
+  /// That of the supermarket or the garage, whichever the player came near last.
+  Handle<AudioSource> Alarm;
+  Handle<AudioSource> alramJewlary;
+  /// The flashing warning of an alarm.
+  Handle<Object> camLigt;
+
+  // What happens to people. Each effect and voice is moved to whoever needs it.
+  Handle<Object> Blood;
+  /// The stun gun's sparks.
+  Handle<Object> PrticleFire;
+  Handle<AudioSource> DeathSound;
+  Handle<AudioSource> DeathGirlSound;
+  Handle<AudioSource> hySound;
+  Handle<AudioSource> punch1;
+  Handle<AudioSource> punch2;
+  Template MoneyForDrop;
+  /// Shown once the player has picked the card up.
+  Handle<Object> bankManagerCardInHands;
+  /// The granny switches it on when she hears an intruder.
+  Handle<Object> Homelight;
 
   // Secured places and the bank.
 

@@ -2,8 +2,12 @@
 
 #include <string_view>
 
+namespace morvane {
+
+class Collider;
+
 /// The tags that the rules test. "Usable" belongs to the first-person kit.
-namespace morvane::tags {
+namespace tags {
 
 /// The player on foot, and the car that he is driving.
 inline constexpr std::string_view kPlayer = "Player";
@@ -11,5 +15,12 @@ inline constexpr std::string_view kGround = "Ground";
 inline constexpr std::string_view kPoliceCar = "PoliceCar";
 /// Anyone who pushes doors open by walking into them.
 inline constexpr std::string_view kNpc = "NPC";
+/// A trigger round the player on foot, a little wider than he is.
+inline constexpr std::string_view kNpcDetection = "NPCDetection";
 
-}  // namespace morvane::tags
+}  // namespace tags
+
+/// The collider is the player's body, or that of the car that he is driving.
+bool IsPlayer(const Collider& collider);
+
+}  // namespace morvane

@@ -17,10 +17,6 @@ namespace {
 constexpr int kLeftOtherPlace = 1;
 constexpr int kLeftPawnShop = 2;
 
-bool IsPlayer(const Collider& collider) {
-  return collider.Owner().HasTag(tags::kPlayer);
-}
-
 int HintOnLeavingShop() {
   constexpr int kSeeMapHint = 64;
   constexpr int kSellTheRestHint = 70;

@@ -65,11 +65,14 @@ void LevelManager::OnStart() {
     NotificationScheduler::IfPresent(&NotificationScheduler::StartSchedule);
   }
   CallLater("RemoveMapLayerFromCamera", 1, [this] { RemoveMapLayerFromCamera(); });
+  StartRoutine(CheckForPoliceCarDistanceJob());
   CallRepeatedly("RepeatInstruction", kReminderInterval, kReminderInterval,
                  [this] { RepeatInstruction(); });
 }
 
-void LevelManager::OnAfterFrame() {}
+void LevelManager::OnAfterFrame() {
+  ArmStandDown();
+}
 
 void LevelManager::onSkipBtnClick() {
   MakeFpsVisibal();

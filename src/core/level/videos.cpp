@@ -27,6 +27,8 @@ void LevelManager::GrantVideoReward(VideoRewardType rewardType, CashVideo value)
       refs.AutosavePanel->SetActive(true);
       Loot().SaveData(/*isAutosave=*/true);
       return refs.saveFinePannel->SetActive(false);
+    case VideoRewardType::Bribe:
+      return ReleaseForBribe();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/storage/data_file.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/models/arms.h"
+#include "scenes/models/people.h"
 #include "story/cut_scene_manager.h"
 
 namespace morvane {
@@ -59,7 +60,8 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
       panels(CreateCanvas("panels", kPanels)),
       alerts(CreateCanvas("alerts", kAlerts)),
       notices(CreateCanvas("notices", kNotices)),
-      armsKit(std::make_shared<ArmsKit>()) {
+      armsKit(std::make_shared<ArmsKit>()),
+      people(std::make_shared<People>()) {
   level.SetStartOrder(start_order::kLevelManager);
   level.referanceManager = refs;
   level.empty = hub.AddChild("empty");

@@ -15,6 +15,7 @@ namespace morvane {
 class ArmsKit;
 class AudioSource;
 class Minimap;
+class People;
 class RoadNetwork;
 
 /// Components that come alive together do so in this order; the rest have 0.
@@ -57,6 +58,8 @@ struct City {
   Handle<Minimap> minimap;
   /// Dresses all of the player's arms, which share their skin.
   std::shared_ptr<ArmsKit> armsKit;
+  /// Dresses and animates everyone else.
+  std::shared_ptr<People> people;
 };
 
 }  // namespace morvane

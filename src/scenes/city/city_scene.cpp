@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/crowd/traffic_driver.h"
+#include "scenes/city/characters.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
 #include "scenes/city/entrances.h"
@@ -11,14 +12,17 @@
 #include "scenes/city/map_places.h"
 #include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
+#include "scenes/city/passers_by.h"
 #include "scenes/city/pawn_shop_scene.h"
 #include "scenes/city/player.h"
+#include "scenes/city/police_force.h"
 #include "scenes/city/traffic.h"
 #include "scenes/city/underpass.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/hud.h"
 #include "scenes/screens/level_panels.h"
 #include "scenes/screens/loot_screens.h"
+#include "scenes/screens/police_screens.h"
 
 namespace morvane {
 namespace {
@@ -75,6 +79,11 @@ void WireCity(const CityFiles& files) {
   AddPawnShop(city);
   AddVisitZones(city);
 
+  AddCharacterEffects(city);
+  AddPolice(city);
+  AddPedestrians(city);
+
+  AddPoliceScreens(city);
   AddLevelPanels(city);
 }
 

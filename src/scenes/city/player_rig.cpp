@@ -122,7 +122,7 @@ Object& CreateBody(const DataNode& start) {
   body.SetPose(start["position"].As<Vec3>(), FromYaw(start["heading"].As<float>()));
   body.AddChild("dropPoint").SetLocalPosition(kDropPoint);
   Object& detection = body.AddChild("NPCDetection");
-  detection.SetTag("NPCDetection");
+  detection.SetTag(tags::kNpcDetection);
   detection.Add<CapsuleCollider>(kDetectionRadius, Walker::kHeight).SetTrigger(true);
   return body;
 }

@@ -93,34 +93,40 @@ ClipPtr People::GetClip(std::string_view name) {
   return clip;
 }
 
-AnimatorGraph People::EverydayGraph() {
-  struct Activity {
-    const char* state;
-    const char* clip;
-    const char* parameter;
+AnimatorGraph People::ActivityGraph(std::string_view idleClip,
+                                    const std::vector<Activity>& activities) {
+  AnimatorGraph graph{.states = {{"Idle", GetClip(idleClip)}}};
+  const auto entryOf = [](const Activity& activity) {
+    return activity.leadIn.empty() ? activity.state : activity.leadIn;
   };
-  // Each gives way to those before it.
-  constexpr std::array<Activity, 4> kActivities{{{"Run", "run", "Running"},
-                                                 {"Walk", "walk", "Walking"},
-                                                 {"Sit", "sit", "Sitting"},
-                                                 {"Talk", "talk", "Talking"}}};
-  AnimatorGraph graph{.states = {{"Idle", GetClip("idle")}}};
-  for (const Activity& activity : kActivities) {
-    graph.states.push_back({activity.state, GetClip(activity.clip)});
-  }
   const auto enterFromOthers = [&](const std::string& state, const std::vector<Condition>& when) {
-    for (const AnimatorState& other : graph.states) {
-      if (other.name != state) graph.transitions.push_back({other.name, state, when});
+    if (state != "Idle") graph.transitions.push_back({"Idle", state, when});
+    for (const Activity& other : activities) {
+      if (entryOf(other) == state) continue;
+      graph.transitions.push_back({other.state, state, when, other.playsThrough});
     }
   };
+
   std::vector<Condition> noneBefore;
-  for (const Activity& activity : kActivities) {
+  for (const Activity& activity : activities) {
+    graph.states.push_back({activity.state, GetClip(activity.clip), activity.speed});
+    if (!activity.leadIn.empty()) {
+      graph.states.push_back({activity.leadIn, GetClip(activity.leadIn)});
+      graph.transitions.push_back({activity.leadIn, activity.state});
+    }
     noneBefore.push_back(If(activity.parameter));
-    enterFromOthers(activity.state, noneBefore);
+    enterFromOthers(entryOf(activity), noneBefore);
     noneBefore.back() = Unless(activity.parameter);
   }
   enterFromOthers("Idle", noneBefore);
   return graph;
+}
+
+AnimatorGraph People::EverydayGraph() {
+  return ActivityGraph("idle", {{"Run", "run", "Running"},
+                                {"Walk", "walk", "Walking"},
+                                {"Sit", "sit", "Sitting"},
+                                {"Talk", "talk", "Talking"}});
 }
 
 std::vector<std::string> People::Looks(std::string_view prefix) const {

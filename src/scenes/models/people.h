@@ -21,6 +21,18 @@ struct PersonModel {
   Object& leftGrip;
 };
 
+/// Something that a person does while one of his animator's bools is set.
+struct Activity {
+  std::string state;
+  std::string clip;
+  std::string parameter;
+  /// A clip that is played once before it.
+  std::string leadIn;
+  /// Nothing else starts until its clip has ended.
+  bool playsThrough = false;
+  float speed = 1;
+};
+
 /// Makes people from one skinned body. Their looks, clips and props are in data/people. Whatever is
 /// asked of one People twice is shared, so keep it while building a scene. An unknown name throws
 /// FatalError.
@@ -44,6 +56,8 @@ class People {
   Object& Give(Object& grip, std::string_view prop);
 
   ClipPtr GetClip(std::string_view name);
+  /// The state "Idle", and one for each activity whenever its bool is the first that is set.
+  AnimatorGraph ActivityGraph(std::string_view idleClip, const std::vector<Activity>& activities);
   /// The states "Idle", "Walk", "Run", "Talk" and "Sit", chosen by the bools "Walking", "Running",
   /// "Talking" and "Sitting". Add to it for one who does more.
   AnimatorGraph EverydayGraph();

@@ -1,0 +1,133 @@
+#include "opponents/police_vehicle.h"
+
+#include "core/level_manager.h"
+#include "opponents/player_access.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/clock.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kStallCall = "releseNavMesh";
+
+}  // namespace
+
+void PoliceVehicle::OnCreate() {
+  nav = Owner().Get<NavAgent>();
+  cruise_ = {nav->speed, nav->acceleration, nav->angularSpeed};
+  Level().TogglePause.Add(*this, [this](bool isRunning) { TogglePause(isRunning); });
+}
+
+void PoliceVehicle::TogglePause(bool isRunning) {
+  nav->SetEnabled(isRunning);
+}
+
+int PoliceVehicle::PatrolPointCount() const {
+  return carWonderPointParent->ChildCount();
+}
+
+Vec3 PoliceVehicle::PatrolPoint(int number) const {
+  return carWonderPointParent->Child(number % PatrolPointCount()).Position();
+}
+
+bool PoliceVehicle::IsWithin(float metres) const {
+  return !nav->IsPathPending() && nav->RemainingDistance() < metres;
+}
+
+void PoliceVehicle::ResumeCruising() {
+  nav->speed = cruise_.speed;
+  nav->acceleration = cruise_.acceleration;
+  nav->angularSpeed = cruise_.angularSpeed;
+}
+
+void PoliceVehicle::DriveWithCare() {
+  constexpr float kLaneOnFoot = 1.9f;
+  constexpr float kLaneByCar = 2.4f;
+  constexpr float kGap = 7;
+  const float brakingWay = glm::dot(nav->velocity, nav->velocity) / (2 * nav->acceleration);
+  const Vec3 player = Owner().PointToLocal(PlayerOrHisCar().Position());
+  const bool isInLane = std::abs(player.x) < (Level().isPlayerInCar ? kLaneByCar : kLaneOnFoot);
+  nav->isStopped = isInLane && player.z > 0 && glm::length(player) < kGap + brakingWay;
+}
+
+void PoliceVehicle::StopDead() {
+  nav->isStopped = true;
+  nav->velocity = {};
+}
+
+void PoliceVehicle::LeanWithGround() {
+  constexpr float kProbeLength = 2;
+  constexpr float kLeanRate = 8;
+  if (nav->velocity == Vec3(0)) return;
+  const auto ground =
+      Physics::Get().Raycast({RayObj->Position(), -kUp}, kProbeLength, {.layers = layerMask});
+  if (!ground) return;
+  Object& body = Owner().Child(0);
+  const Quat leaning = LookRotation(glm::cross(Owner().Right(), ground->normal), ground->normal);
+  body.SetRotation(
+      glm::slerp(body.Rotation(), leaning, EaseShare(kLeanRate, Clock::Get().Delta())));
+}
+
+void Pursuer::PlayerInAttackRange() {
+  isPlayerInattackRange = true;
+  Level().isPlayerInPoliceAttackRange = true;
+}
+
+bool Pursuer::CountRam() {
+  constexpr float kSecondsBetweenRams = 1;
+  constexpr float kStallSeconds = 2;
+  constexpr float kSeriesSeconds = 20;
+  const double now = Clock::Get().Time();
+  if (now - hitTime <= kSecondsBetweenRams) return false;
+  hitTime = now;
+  damageToPoliceCar -= armour_.lostByRam;
+
+  // Both count from the first ram of a series.
+  if (!IsCallPending("MakeValueFull")) {
+    CallLater("MakeValueFull", armour_.refillSeconds,
+              [this] { damageToPoliceCar = armour_.points; });
+  }
+  if (!IsCallPending("CheckIsGameOver")) {
+    CallLater("CheckIsGameOver", kSeriesSeconds, [this] { CheckIsGameOver(); });
+  }
+  StopDead();
+  CallLater(kStallCall, kStallSeconds, [this] { nav->isStopped = false; });
+  return true;
+}
+
+bool Pursuer::IsStalled() const {
+  return IsCallPending(kStallCall);
+}
+
+void Pursuer::CheckIsGameOver() {
+  if (Level().IsGameOver) return;
+  if (IsWrecked()) return Hit();
+  damageToPoliceCar = armour_.points;
+}
+
+void WondringPolice::OnFrame() {
+  // It takes the next point before it would have to brake for this one.
+  constexpr float kNearEnough = 8;
+  if (IsWithin(kNearEnough)) HeadForNextPoint();
+  DriveWithCare();
+}
+
+void WondringPolice::HeadForNextPoint() {
+  nav->SetDestination(PatrolPoint(destPoint));
+  destPoint = (destPoint + 1) % PatrolPointCount();
+}
+
+bool PolicePoint::LeadsToNextPoint() const {
+  constexpr float kReach = 1;
+  constexpr AreaMask kRoads = MaskOf(kRoadArea);
+  const Object& route = *Owner().Parent();
+  const Object& nextPoint = route.Child((Owner().SiblingIndex() + 1) % route.ChildCount());
+  const NavMesh& mesh = *Navigation::Get().Mesh(AgentSize::Car);
+  const auto from = mesh.Nearest(Owner().Position(), kReach, kRoads);
+  const auto to = mesh.Nearest(nextPoint.Position(), kReach, kRoads);
+  return from && to && mesh.FindPath(*from, *to, {.areas = kRoads}).isComplete;
+}
+
+}  // namespace morvane

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/layers.h"
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+namespace morvane {
+
+class NavAgent;
+
+/// What all police cars share: an agent on their object, a loop of patrol points, and a body,
+/// child 0, that leans with the ground.
+class PoliceVehicle : public Component {
+ public:
+  /// Its children are the patrol points, in order.
+  Handle<Object> carWonderPointParent;
+  /// The ground is probed downwards from here.
+  Handle<Object> RayObj;
+  LayerMask layerMask{layers::kGround};
+
+  /// An override calls this first.
+  void OnCreate() override;
+
+ protected:
+  /// How it drives when it is in no hurry: as the scene set its agent.
+  struct Cruise {
+    float speed = 0;
+    float acceleration = 0;
+    float angularSpeed = 0;
+  };
+
+  virtual void TogglePause(bool isRunning);
+  /// The numbers wrap.
+  Vec3 PatrolPoint(int number) const;
+  int PatrolPointCount() const;
+  /// The path is known, and less than this is left of it.
+  bool IsWithin(float metres) const;
+  void ResumeCruising();
+  /// Drives on, unless the player is in its way: it runs down nobody whom it is not after.
+  void DriveWithCare();
+  void StopDead();
+  void LeanWithGround();
+
+  Handle<NavAgent> nav;
+  Cruise cruise_;
+};
+
+/// A police car that can catch the player. The sensors of police_sensors.h report to it.
+class Pursuer : public PoliceVehicle {
+ public:
+  bool isPlayerInVew = false;
+  /// He is in its close sensor.
+  bool isPlayerInattackRange = false;
+
+  virtual void PlayerInview() = 0;
+  virtual void PlayerNotInview() = 0;
+  void PlayerInAttackRange();
+  void PlayerOutFromAttackRange() { isPlayerInattackRange = false; }
+
+ protected:
+  /// How much ramming it stands.
+  struct Armour {
+    int points = 0;
+    int lostByRam = 0;
+    float refillSeconds = 0;
+  };
+
+  explicit Pursuer(const Armour& armour) : armour_(armour), damageToPoliceCar(armour.points) {}
+
+  /// The capture of the player.
+  virtual void Hit() = 0;
+  /// Books a collision with the player's car, and stalls for a moment. False when it follows too
+  /// soon on the last to count.
+  bool CountRam();
+  bool IsWrecked() const { return damageToPoliceCar <= 0; }
+  bool IsStalled() const;
+
+ private:
+  void CheckIsGameOver();
+
+  Armour armour_;
+  int damageToPoliceCar;
+  double hitTime = 0;
+};
+
+/// A car that only drives its loop.
+class WondringPolice : public PoliceVehicle {
+ public:
+  void OnStart() override { HeadForNextPoint(); }
+  void OnFrame() override;
+  void OnAfterFrame() override { LeanWithGround(); }
+
+ private:
+  void HeadForNextPoint();
+
+  int destPoint = 0;
+};
+
+/// On a patrol point, for checking a route.
+class PolicePoint : public Component {
+ public:
+  /// Whether a car can get from here to the next sibling by road alone.
+  bool LeadsToNextPoint() const;
+};
+
+}  // namespace morvane

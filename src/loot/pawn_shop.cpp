@@ -37,6 +37,7 @@ void ShowOffers(bool forBag, bool forHands) {
   Refs().BagItemsPawn->SetActive(forBag);
   Refs().ShowableItemsDropPawn->SetActive(forHands);
   Refs().ShowableItemsDropPawn1->SetActive(forHands);
+  Level().showDropImidiateIcon = !forHands;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ const Vocabulary& Vocabulary::Whole() {
     Vocabulary vocabulary;
     AddFlowWords(vocabulary);
     AddLevelWords(vocabulary);
+    AddLootWords(vocabulary);
     AddMonkeyWords(vocabulary);
     AddTravelWords(vocabulary);
     AddServiceWords(vocabulary);

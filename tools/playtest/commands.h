@@ -34,10 +34,14 @@ struct Vocabulary {
   Check ParseOneCheck(Words& words) const;
 };
 
+/// Takes `= N`, `< N` or `>= N`.
+Check ParseComparison(Words& words, std::function<int()> value);
+
 // Each adds the words of one file.
 void AddFlowWords(Vocabulary& vocabulary);
 void AddLevelWords(Vocabulary& vocabulary);
 void AddMonkeyWords(Vocabulary& vocabulary);
+void AddLootWords(Vocabulary& vocabulary);
 void AddTravelWords(Vocabulary& vocabulary);
 void AddServiceWords(Vocabulary& vocabulary);
 void AddUiWords(Vocabulary& vocabulary);

@@ -12,12 +12,7 @@ LevelManager& RunningLevel() {
 }
 
 Check ParseMoneyCheck(Words& words) {
-  const std::string relation = words.Take();
-  const int amount = words.TakeWhole();
-  if (relation == "=") return [=] { return RunningLevel().totalMoney == amount; };
-  if (relation == "<") return [=] { return RunningLevel().totalMoney < amount; };
-  if (relation == ">=") return [=] { return RunningLevel().totalMoney >= amount; };
-  throw Failure("expected =, < or >=");
+  return ParseComparison(words, [] { return RunningLevel().totalMoney; });
 }
 
 void StageMoney(Session&, Words& words) {
@@ -26,6 +21,15 @@ void StageMoney(Session&, Words& words) {
 }
 
 }  // namespace
+
+Check ParseComparison(Words& words, std::function<int()> value) {
+  const std::string relation = words.Take();
+  const int amount = words.TakeWhole();
+  if (relation == "=") return [=] { return value() == amount; };
+  if (relation == "<") return [=] { return value() < amount; };
+  if (relation == ">=") return [=] { return value() >= amount; };
+  throw Failure("expected =, < or >=");
+}
 
 void AddLevelWords(Vocabulary& vocabulary) {
   vocabulary.checks["money"] = ParseMoneyCheck;

@@ -373,6 +373,10 @@ void Use(Session& session, Object& object) {
   throw Failure("aiming at '{}' finds {}", name, found ? found->Path() : "nothing");
 }
 
+bool CanReach(const Object& target) {
+  return ChooseStance(*PlayerObject().FindInChildren<UseRay>(Inactive::Include), target).has_value();
+}
+
 Vec3 StandingPlaceNear(Vec3 point) {
   const NavPath path = Ground().FindPath(point, point);
   if (path.corners.empty()) throw Failure("there is nowhere to stand near {}", Describe(point));

@@ -18,6 +18,8 @@ void WalkTo(Session& session, Vec3 goal);
 void LookAt(Session& session, Vec3 point);
 /// Walks into reach of a usable object, aims, and presses use.
 void Use(Session& session, Object& target);
+/// Whether he can walk to somewhere from which the use ray finds it, as things stand now.
+bool CanReach(const Object& target);
 /// Where someone who heads for the point ends up.
 Vec3 StandingPlaceNear(Vec3 point);
 

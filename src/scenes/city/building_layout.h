@@ -57,6 +57,9 @@ struct LeafLayout {
   bool startsOpen = false;
 };
 
+/// The name of the spots that the bake marks in the gaps on tables and shelves.
+inline constexpr std::string_view kSpareSpot = "spare";
+
 /// A point that the rules care about: where a piece of loot lies, or where someone stands.
 struct SpotLayout {
   std::string name;

@@ -28,15 +28,17 @@ class FacesPlayer : public Component {
 };
 
 Object& CreatePriceTag() {
-  constexpr float kLetterSize = 0.06f;
-  constexpr float kLift = 0.07f;
+  constexpr float kLetterSize = 0.085f;
+  constexpr float kLift = 0.1f;
   Object& tag = World::Get().Create("objectInfoText");
   tag.SetActive(false);
   tag.Add<FacesPlayer>();
   Object& label = tag.AddChild("label");
   label.SetLocalPosition(kUp * kLift);
   label.Add<SpriteRenderer>().OwnMaterial().depthTest = DepthTest::Always;
-  label.Add<WorldText>("", style::Title(48), kLetterSize);
+  TextStyle letters = style::Title(80);
+  letters.drop = 0;
+  label.Add<WorldText>("", letters, kLetterSize);
   return tag;
 }
 

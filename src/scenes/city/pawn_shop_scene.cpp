@@ -69,7 +69,7 @@ void AddOfferButtons(const City& city, PawnShop& shop) {
   refs.BagItemsPawn =
       addOffer("BagItemsPawn", "Sell loot", Call(shop, &PawnShop::ShowBagItemsForSale));
   refs.ShowableItemsDropPawn = addOffer("ShowableItemsDropPawn", "Sell this", putOnDesk);
-  // It covers the drop button, which is of no use in here.
+  // It takes the place of the drop button.
   refs.ShowableItemsDropPawn1 =
       AddActionButton(controls, "ShowableItemsDropPawn1", {-344, 262}, 96,
                       {.icon = "coin", .role = style::kGo, .keys = {Key::G}, .onClick = putOnDesk})

@@ -159,7 +159,7 @@ void AddViewer(const City& city) {
   Object& video = refs.sell2xButton->Owner();
   video.Child(0).Get<UiRect>().SetLayout(Fill({64, 3, 12, 9}));
   AddPicture(video, "clapper", At(kLeft, {16, 3}, {44, 44}));
-  AddBadge(video, "+50%");
+  AddBadge(video, "+50%").SetLocalPosition({-34, 8, 0});
 }
 
 struct StorageSide {

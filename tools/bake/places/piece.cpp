@@ -129,12 +129,63 @@ class PieceBuilder {
     } else {
       workshop_.AddSpot(piece_.name, Entry().Or<std::string>("loot", ""));
     }
+    occupied_.clear();
     if (Entry().Has("on")) {
-      PlaceOnShelf(Entry()["on"], piece_.shelves.empty() ? piece_.size.y : piece_.shelves.back());
+      PlaceOnShelf(Entry()["on"], Surfaces().back());
     }
     const std::vector<DataNode> rows = ItemsOf(Entry(), "shelves");
     if (rows.size() > piece_.shelves.size()) Entry()["shelves"].Fail("it has fewer shelves");
     for (size_t row = 0; row < rows.size(); ++row) PlaceOnShelf(rows[row], piece_.shelves[row]);
+    if (isInTheWay && OffersRoom()) MarkSpareSpots();
+  }
+
+  std::vector<float> Surfaces() const {
+    return piece_.shelves.empty() ? std::vector{piece_.size.y} : piece_.shelves;
+  }
+
+  /// Whether it is furniture that stands on a room's floor and is made to put things on.
+  bool OffersRoom() const {
+    static const std::set<std::string> kinds{"table", "counter", "cupboard", "drawers", "shelves"};
+    if (!workshop_.IsIndoors() || Entry().Has("up") || !Entry().Has("put")) return false;
+    return model_ ? Entry().Has("on") : kinds.contains(Entry()["put"].As<std::string>());
+  }
+
+  /// Marks the gaps at a handy height, where the game may lay loot that the plan does not name.
+  void MarkSpareSpots() {
+    constexpr Vec3 kRoom{0.42f, 0.36f, 0.3f};
+    constexpr float kLowest = 0.35f;
+    constexpr float kHighest = 1.5f;
+    // A model's top may be round.
+    const float width = piece_.size.x * (model_ ? 0.7f : 1);
+    const int count = piece_.size.z < kRoom.z ? 0 : static_cast<int>(width / kRoom.x);
+    const std::vector<float> surfaces = Surfaces();
+    for (size_t row = 0; row < surfaces.size(); ++row) {
+      const float headroom = row + 1 < surfaces.size() ? surfaces[row + 1] - surfaces[row] : kInfinity;
+      if (surfaces[row] < kLowest || surfaces[row] > kHighest || headroom < kRoom.y) continue;
+      for (int column = 0; column < count; ++column) {
+        const Vec3 spot(((column + 0.5f) / count - 0.5f) * width, surfaces[row], 0);
+        if (IsOccupied(spot, kRoom.x / 2)) continue;
+        const auto frame = workshop_.shapes.At(spot);
+        workshop_.AddSpot(std::string(kSpareSpot), "");
+      }
+    }
+  }
+
+  bool IsOccupied(Vec3 spot, float radius) const {
+    return std::ranges::any_of(occupied_, [&](const Bounds& taken) {
+      return taken.min.y == spot.y && glm::distance(taken.ClosestPoint(spot), spot) < radius;
+    });
+  }
+
+  /// Notes the room that a thing takes, with its repeats, however it is turned.
+  void Occupy(PieceBuilder& thing, Vec3 position) {
+    constexpr float kLeastWidth = 0.3f;
+    const Vec3 repeat = thing.Entry().Or("repeat", Vec3(1, 0, 0));
+    const float reach = std::max({thing.Size().x, thing.Size().z, thing.Entry().Has("mark") ? kLeastWidth : 0}) / 2;
+    Bounds taken;
+    taken.Add(position);
+    taken.Add(position + Vec3(repeat.y, 0, repeat.z) * (repeat.x - 1));
+    occupied_.push_back({taken.min - Flat(Vec3(reach)), taken.max + Flat(Vec3(reach))});
   }
 
   void AddModel(bool isInTheWay) {
@@ -164,6 +215,7 @@ class PieceBuilder {
       const float spread = ((index + 0.5f) / entries.size() - 0.5f) * piece_.size.x;
       const Vec2 seenAt = thing.Entry().Or("at", Vec2(spread, 0));
       thing.BuildAt({-seenAt.x, height + thing.Entry().Or("up", 0.0f), seenAt.y}, 0, false);
+      Occupy(thing, {-seenAt.x, height, seenAt.y});
     }
   }
 
@@ -171,6 +223,8 @@ class PieceBuilder {
   Piece piece_;
   const Maker* maker_ = nullptr;
   std::optional<MeshData> model_;
+  /// The footprints of what stands on it.
+  std::vector<Bounds> occupied_;
 };
 
 void PlaceAgainstWall(PieceBuilder& piece, WallSide side, const Setting& setting, float level) {

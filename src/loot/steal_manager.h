@@ -164,6 +164,8 @@ class StealManager : public Singleton<StealManager> {
   void ReportExpensiveItem(const StealableItem& item);
   /// Shows the carrying arms and arms the trunks, or the reverse.
   void SetHandsFull(bool areFull);
+  /// The pulse of the pawn shop's map icon, which says that it is time to sell.
+  static void SetMapIconPulse(bool isOn);
 
   // drops.cpp
   /// Null when the hands are empty.

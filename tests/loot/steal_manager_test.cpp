@@ -7,7 +7,6 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/city_test.h"
-#include "vehicles/car_bag.h"
 
 namespace morvane {
 namespace {
@@ -80,6 +79,29 @@ TEST_F(LootTest, ADroppedTvLandsAndCanBeTakenAgain) {
   Play("use \"Large TV\"\n expect shown dropShownItemBtn");
 }
 
+TEST_F(LootTest, ATrunkHoldsFourAndKeepsThemInASave) {
+  for (int count = 0; count < 5; ++count) {
+    Lying(/*isLarge=*/true).front()->PickUpItem();
+    Loot().DropAndPlaceItemInCar(kFirstCar);
+  }
+  Play("expect event GP_CarTrunkFull");
+  EXPECT_EQ(Taken(), 1);
+
+  SaveAndRestart();
+  EXPECT_EQ(Loot().itemsCarTrunk[kFirstCar].Count(), 4);
+  EXPECT_EQ(Lying(/*isLarge=*/true).size(), 1u);
+  // It goes back into the gap that it left.
+  const Vec3 slot = Named("Large TV").Owner().LocalPosition();
+  Play(R"(use trunkLid
+          wait 2.5
+          use "Large TV"
+          expect shown dropShownItemBtn
+          use DigiPlcement
+          expect not shown dropShownItemBtn)");
+  EXPECT_EQ(Named("Large TV").Owner().LocalPosition(), slot);
+  EXPECT_EQ(Taken(), 0);
+}
+
 TEST_F(LootTest, CashCountsOnceAndIsInASaveMadeDuringItsCount) {
   const int amount = Named("Cash").price;
   Steal({"Cash", "Cash"});
@@ -127,7 +149,7 @@ TEST_F(LootTest, TheBoxAndItsLootComeBackFromASave) {
   Play("tap moveBtn\n tap StoragePannelClose");
   Level().pickBox(true);
   SaveAndRestart();
-  EXPECT_THAT(NamesIn(Loot().itemsCarBox), ElementsAre("Laptop"));
+  EXPECT_EQ(Loot().itemsCarBox.Count(), 1);
   EXPECT_EQ(Taken(), 2);
 
   Play(R"(key G

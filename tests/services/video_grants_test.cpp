@@ -1,3 +1,6 @@
+#include "core/game_manager.h"
+#include "loot/house_item_scan.h"
+#include "loot/steal_manager.h"
 #include "platform/input/input.h"
 #include "platform/kits/touch/joystick.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
@@ -42,7 +45,15 @@ void OpenAdBreak() {
   AdsRespnseHandle::Instance()->interruptiveADPanel->SetActive(true);
 }
 
+void OfferSecondScan() {
+  GameManager::Instance().scanCount = 1;
+  Level().playerCurrentHouseIndex = 0;
+  HouseItemScan::Instance()->ShowScanExpensiveItemBtn();
+}
+
 const Grant kGrants[] = {
+    {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7", [] { return Loot().maxBagWeight; }, 3},
+    {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; }, 1},
     {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
     {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
     {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},

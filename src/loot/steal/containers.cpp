@@ -9,6 +9,7 @@
 #include "loot/steal_manager.h"
 #include "loot/stealable_item.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/minimap/map_item.h"
 #include "platform/parse_number.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -116,6 +117,15 @@ void StealManager::SetHandsFull(bool areFull) {
   }
 }
 
+void StealManager::SetMapIconPulse(bool isOn) {
+  constexpr int kPawnShopMapIndex = 15;
+  // It has no icon before the map has first been shown.
+  const Handle<UiImage> icon = Refs().placeIcons.at(kPawnShopMapIndex)->Icon();
+  if (!icon) return;
+  if (auto* pulse = icon->Owner().Find<ItweenScaleObj>()) return pulse->SetEnabled(isOn);
+  if (isOn) icon->Owner().Add<ItweenScaleObj>();
+}
+
 void StealManager::ReportExpensiveItem(const StealableItem& item) {
   constexpr int kDearestOrdinaryPrice = 400;
   if (item.price <= kDearestOrdinaryPrice) return;
@@ -135,6 +145,7 @@ void StealManager::ReportFullBag() {
   refs.bagFullPannel->SetActive(true);
   refs.minimapParent->SetActive(false);
   refs.crossHair->SetActive(false);
+  SetMapIconPulse(true);
 }
 
 void StealManager::SetBagCapcity(bool recal) {
@@ -158,7 +169,10 @@ void StealManager::CheckBagFilling() {
   gauge.Get<UiImage>().fillAmount = std::min(load.Share(), 1.0f);
   gauge.Get<UiImage>().color = load.Tint();
   gauge.Get<ScaleBtnEffect>().SetEnabled(load.IsFull());
-  if (load.IsFull()) Level().ShowInstruction(kBagFullHint);
+  if (load.IsFull()) {
+    Level().ShowInstruction(kBagFullHint);
+    SetMapIconPulse(true);
+  }
   CheckAllFilling(/*isinternal=*/true);
 }
 

@@ -85,6 +85,7 @@ void StealManager::DropStoleItem(int key) {
   StealableItem* item = CurrentBag().TakeNewest(key);
   if (!item) return;
   DropToGround(*item);
+  SetMapIconPulse(false);
   CheckBagFilling();
   onBackBtnClick();
   onInventoryBtnClick();

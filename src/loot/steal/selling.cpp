@@ -187,6 +187,7 @@ void StealManager::SellFromStack(int key, bool isBox, bool isRV) {
   StealableItem* item = container.TakeNewest(key);
   if (!item) return;
   Level().AddCash(Sell(*item, isRV));
+  if (!isBox) SetMapIconPulse(false);
   if (container.CountOf(key) == 0) return onBackBtnClick();
   ShowQuantity(container.CountOf(key));
   OnSaleBtnClickPawnShop();

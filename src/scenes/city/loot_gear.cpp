@@ -28,8 +28,8 @@ class FacesPlayer : public Component {
 };
 
 Object& CreatePriceTag() {
-  constexpr float kLetterSize = 0.085f;
-  constexpr float kLift = 0.1f;
+  constexpr float kLetterSize = 0.072f;
+  constexpr float kLift = 0.13f;
   Object& tag = World::Get().Create("objectInfoText");
   tag.SetActive(false);
   tag.Add<FacesPlayer>();

@@ -96,7 +96,7 @@ void AddBackpackShop(const City& city) {
   shop.equippedPlate = style::kLockedCard;
   LoadModels(city, shop);
   Object& list = AddList(sheet.body, "bagParent", Fill(),
-                         {.size = {0, 270}, .gap = {14, 14}, .columns = 4, .margin = 14});
+                         {.size = {0, 246}, .gap = {14, 14}, .columns = 4, .margin = 14});
   shop.bagScrollRect = list.Parent()->Get<ScrollView>();
 
   // The cards stand in order of size, which is not the order of the models.

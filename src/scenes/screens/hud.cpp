@@ -1,6 +1,7 @@
 #include "scenes/screens/hud.h"
 
 #include "platform/storage/data_file.h"
+#include "platform/ui/ui.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_map.h"
 #include "scenes/screens/common_parts.h"
@@ -21,7 +22,8 @@ class HintBanner : public Component {
     constexpr float kAboveToolBar = 104;
     constexpr float kBelowPanels = 10;
     Owner().Get<UiRect>().size = Owner().Child(0).Get<UiText>().Extent() + kPadding;
-    Owner().SetLocalPosition({0, Level().isPaused ? kBelowPanels : kAboveToolBar, 0});
+    const bool isPanelOpen = Level().isPaused || Ui::Get().openPanels.Size() > 0;
+    Owner().SetLocalPosition({0, isPanelOpen ? kBelowPanels : kAboveToolBar, 0});
   }
 };
 

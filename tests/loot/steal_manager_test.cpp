@@ -168,7 +168,8 @@ TEST_F(LootTest, ADamagedSaveRestoresWhatItCan) {
   const auto file = SlotFile(CurrentSlot());
   SaveableItems1 save = SaveableItems1::FromJson(ReadFile(file).value());
   save.itemsInBag1 = {"x_99999", "x_-1", "x", "a_b_3", Named("Large TV").uniqueKey};
-  save.itemsCarBox = {Named("Laptop").uniqueKey, Named("Tablet").uniqueKey, Named("Tablet").uniqueKey};
+  save.itemsCarBox = {Named("Laptop").uniqueKey, Named("Tablet").uniqueKey,
+                      Named("Tablet").uniqueKey};
   save.currentBag = -7;
   ReplaceFile(file, save.ToJson());
   RestartCity();

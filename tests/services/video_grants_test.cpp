@@ -52,8 +52,10 @@ void OfferSecondScan() {
 }
 
 const Grant kGrants[] = {
-    {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7", [] { return Loot().maxBagWeight; }, 3},
-    {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; }, 1},
+    {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7",
+     [] { return Loot().maxBagWeight; }, 3},
+    {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; },
+     1},
     {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
     {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
     {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},

@@ -51,7 +51,8 @@ void Take(Session& session, Object& loot) {
   Use(session, loot);
   // An open drawer would cover the one below it.
   const bool isRefused = Refs().bagFullPannel->IsActive();
-  if (lid && !isRefused && lid->Find<NormalDrwors>() && CanReach(*lid)) SetOpen(session, *lid, false);
+  if (lid && !isRefused && lid->Find<NormalDrwors>() && CanReach(*lid))
+    SetOpen(session, *lid, false);
 }
 
 /// Null when nothing of that size is left.
@@ -133,7 +134,8 @@ Object* LidOver(const Object& loot) {
   if (auto* drawer = loot.FindInParents<Compartment>()) return &drawer->Owner();
   // What lies in a cupboard faces its door.
   const Vec3 middle = loot.Get<BoxCollider>().WorldBounds().Center();
-  const auto hit = Physics::Get().Raycast({middle, loot.Forward()}, kCupboardDepth, {.ignore = &loot});
+  const auto hit =
+      Physics::Get().Raycast({middle, loot.Forward()}, kCupboardDepth, {.ignore = &loot});
   Object* found = hit ? &hit->collider->Owner() : nullptr;
   return found && (found->Find<kitchenDoor>() || found->Find<Door>()) ? found : nullptr;
 }

@@ -374,7 +374,8 @@ void Use(Session& session, Object& object) {
 }
 
 bool CanReach(const Object& target) {
-  return ChooseStance(*PlayerObject().FindInChildren<UseRay>(Inactive::Include), target).has_value();
+  return ChooseStance(*PlayerObject().FindInChildren<UseRay>(Inactive::Include), target)
+      .has_value();
 }
 
 Vec3 StandingPlaceNear(Vec3 point) {

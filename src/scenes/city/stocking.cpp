@@ -33,7 +33,8 @@ std::optional<FreeSpot> AsFreeSpot(const BuildingSpot& spot) {
   if (!layout.loot.empty()) return {};
   if (layout.name.starts_with("bigloot")) return FreeSpot{&spot, Vec3(kInfinity), true};
   if (layout.name.starts_with("loot")) return FreeSpot{&spot, kInTheOpen};
-  if (layout.name == kSpareSpot) return FreeSpot{.spot = &spot, .room = kInTheOpen, .isSpare = true};
+  if (layout.name == kSpareSpot)
+    return FreeSpot{.spot = &spot, .room = kInTheOpen, .isSpare = true};
   if (layout.leaf != kNoLeaf) return FreeSpot{&spot, kInCompartment};
   return {};
 }

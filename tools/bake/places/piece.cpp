@@ -160,7 +160,8 @@ class PieceBuilder {
     const int count = piece_.size.z < kRoom.z ? 0 : static_cast<int>(width / kRoom.x);
     const std::vector<float> surfaces = Surfaces();
     for (size_t row = 0; row < surfaces.size(); ++row) {
-      const float headroom = row + 1 < surfaces.size() ? surfaces[row + 1] - surfaces[row] : kInfinity;
+      const float headroom =
+          row + 1 < surfaces.size() ? surfaces[row + 1] - surfaces[row] : kInfinity;
       if (surfaces[row] < kLowest || surfaces[row] > kHighest || headroom < kRoom.y) continue;
       for (int column = 0; column < count; ++column) {
         const Vec3 spot(((column + 0.5f) / count - 0.5f) * width, surfaces[row], 0);
@@ -181,7 +182,8 @@ class PieceBuilder {
   void Occupy(PieceBuilder& thing, Vec3 position) {
     constexpr float kLeastWidth = 0.3f;
     const Vec3 repeat = thing.Entry().Or("repeat", Vec3(1, 0, 0));
-    const float reach = std::max({thing.Size().x, thing.Size().z, thing.Entry().Has("mark") ? kLeastWidth : 0}) / 2;
+    const float reach =
+        std::max({thing.Size().x, thing.Size().z, thing.Entry().Has("mark") ? kLeastWidth : 0}) / 2;
     Bounds taken;
     taken.Add(position);
     taken.Add(position + Vec3(repeat.y, 0, repeat.z) * (repeat.x - 1));

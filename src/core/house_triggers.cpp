@@ -15,7 +15,7 @@ namespace {
 constexpr float kBottomOfTheWorld = -32;
 
 bool IsAtHouseForSale(const Object& zone) {
-  return zone.Parent() && zone.Parent()->HasTag("Wood");
+  return zone.Parent() && zone.Parent()->HasTag(tags::kForSaleSign);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace morvane {
 
 class PlayerDetectionHouseToggle;
+class Animator;
 class CarBag;
 class ReferanceManager;
 class VehicleController;
@@ -26,7 +27,7 @@ struct LogEvent {
 
 enum class VideoRewardType { Cash = 0, Save = 1, Bribe = 2 };
 /// The panel that offers a video of the type Cash.
-enum class CashVideo { None = 0, ShortOfMoney = 3, Repair = 4, LevelUp = 5 };
+enum class CashVideo { None, BlackMarket, House, ShortOfMoney, Repair, LevelUp };
 
 /// A place's number for the police: a type of its own, so that it cannot be taken for a delay.
 enum class PoliceHouse : int { EscapeByCar = 5, EscapeOnFoot = 6, Bank = kBankHouseNumber };
@@ -176,6 +177,9 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// Counts a reward up on screen, then pays it and saves.
   void callCorotineOfMoneyAnimation(int amountToAdd);
   void setAnimatiionText(int amount);
+  /// Counts up a price that has been paid. `co_await` it, and end with EndSpending.
+  Routine CountSpending(int price);
+  void EndSpending();
 
   // Rewarded videos: videos.cpp
 
@@ -225,6 +229,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// Shows the price tag of a stealable object, or hides it.
   void ToggleTextOnObject(const Object& object, bool value);
 
+  /// Opens it at that device.
   void PlayerEnterInBlackMarket(int _index);
   void PlayerOutFromBlackMarket();
   /// These two open and close the backpack shop.
@@ -287,6 +292,28 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void ShowMap();
 
   // Hand tools: tools.cpp
+
+  /// The fire button, with the count of bottles beside it.
+  Handle<Object> actionBtn;
+  /// The devices that it takes to rob the bank.
+  std::vector<int> requidDevices;
+
+  /// Takes one of `tools` into the hands, or puts it away if it is there. For one that he does not
+  /// own, the black market opens.
+  void SelectWeapon(int i);
+  /// Lets go of any tool at once. The bare arms stay hidden until ShowHands.
+  void HideLocal();
+  /// Shows the bare arms, unless they hold something again.
+  void ShowHands();
+  /// The tool bar has opened: it is to close by itself, except in a tutorial.
+  void HideWeapon(Animator& toolBar);
+  /// Closes the tool bar.
+  void Hide();
+  /// Keeps the tool bar open.
+  void AutoHide();
+  /// Hints at the screwdriver (for 1) or the wire cutter: to take it, or to buy it.
+  void CheckIsBuyScrewDriver(int i);
+  void HideRequirdDevice();
 
   // The police: police.cpp
 
@@ -369,7 +396,6 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   // logistics.cpp
   void LetGoOfBox();
-  void StopDrivenCar();
 
   // car.cpp
   struct ResetHold {
@@ -395,6 +421,18 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void RemoveMapLayerFromCamera();
 
   // tools.cpp
+  struct Tools {
+    /// The hand model that is on its way.
+    int seclctLocalWeaponnumber = 0;
+    /// The tool bar's.
+    Handle<Animator> anim;
+  } tools_;
+  /// False, after showing why, for a tool that he does not have.
+  bool ClaimTool(int tool);
+  void TakeTool(int tool);
+  void checkHandsPosition();
+  void selectFlashLight();
+  void SelectLocal();
 
   // police.cpp
   struct Police {

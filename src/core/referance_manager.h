@@ -9,11 +9,13 @@
 #include "platform/render/texture.h"
 #include "platform/scene/template.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/ui_image.h"
 #include "story/story_records.h"
 
 namespace morvane {
 
 class AudioSource;
+class BlackMarkeetManager;
 class Button;
 class Camera;
 class CarBag;
@@ -23,8 +25,10 @@ class StealableItem;
 class MapInfoParentHolder;
 class MapItem;
 class StealManager;
-class UiImage;
 class UiText;
+class Weapon;
+class WeaponHolder;
+struct Material;
 
 /// The numbers of the player's cars.
 enum CarNumber { kFirstCar, kTruck, kSportsCar, kCarCount };
@@ -66,6 +70,23 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> showableItemHand;
   Handle<Object> parentOfShowableItem;
   Handle<Object> handsWithBox;
+  Handle<WeaponHolder> playerWeapon;
+  /// Its child 1 is the flashlight.
+  Handle<Object> playerWeaponsParent;
+  Handle<Weapon> KnifeInplayerWeapon;
+  Handle<Weapon> CrowBarInplayerWeapon;
+  Handle<Weapon> StunGunInplayerWeapon;
+  // The arms with each of the other tools. All have an Animator.
+  Handle<Object> LazerHands;
+  Handle<Object> WireCutterInHands;
+  Handle<Object> screwDriverInHands;
+  Handle<Object> handsWithHackingDevice;
+  Handle<Object> handsWithCard;
+  Handle<Object> relayingHackingPlayerWeapon;
+  Handle<Object> asidBottlePlayerWeapon;
+  /// Of all his arms. It wears one of HandsTextures: bare, gloved.
+  std::shared_ptr<Material> handsSkin;
+  std::vector<TexturePtr> HandsTextures;
 
   // Loot, and where it travels.
   /// By the number in the unique key. It has gaps.
@@ -247,7 +268,7 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   // Buying the house.
   Handle<Object> HouseBuyBtn;
   Handle<Object> houseInfoPanel;
-  /// The outcome. Below it are "message" and "shortOfMoney".
+  /// The outcome. Below it are "message" and "houseVideoBtn".
   Handle<Object> HouseInfo;
   /// The for-sale sign.
   Handle<Object> HouseBuyBanner;
@@ -266,6 +287,26 @@ class ReferanceManager : public Singleton<ReferanceManager> {
 
   // Other shops and the tools.
   Handle<Object> BlackMarkeetPannel;
+  Handle<BlackMarkeetManager> BMM;
+  /// The black market's cards by device number, each named like its device.
+  Objects gareItms;
+  Handle<Object> ToolAlertPannel;
+  /// What a lock shows for want of a tool: switch it on together with one of its six pages.
+  Handle<Object> gareRequidPannel;
+  Handle<Object> ScrewDriverRequidPannel;
+  Handle<Object> WireCutterRequidPannel;
+  Handle<Object> glovesWireCutterRequidPannel;
+  Handle<Object> HackingDeviceRequidPannel;
+  Handle<Object> vaultBrekerRequirdPanel;
+  Handle<Object> cardRequirdPanel;
+  /// Its children are the slots of kToolSlots.
+  Handle<Object> toolParentObj;
+  Plate toolsSelected;
+  Plate toolsUnselected;
+  Handle<UiText> bottleCount;
+  /// What the fire button shows.
+  Picture Hand, FlashLight, Knife, CroBar, ElectricGun, acidBottle;
+  Handle<Object> FurniturePannel;
 
   // The map.
   /// The buttons that open and close the full-screen map, which is mapPanel.

@@ -6,11 +6,14 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/slot_index.h"
+#include "loot/black_market.h"
+#include "loot/furniture_manager.h"
 #include "loot/steal_manager.h"
 #include "loot/timer.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "story/quests_manager.h"
 
 namespace morvane {
 namespace {
@@ -35,6 +38,7 @@ void PairSharedState(auto& record, auto copy) {
   copy(record.car_1_Blast, refs.car_1_Blast);
   copy(record.car_2_Blast, refs.car_2_Blast);
   copy(record.car_3_Blast, refs.car_3_Blast);
+  copy(record.asidBottlesCount, refs.BMM->asidBottlesCount);
   copy(record.familyStatus, refs.family);
   copy(record.houseRestoreData, refs.houseRestoreData);
 }
@@ -66,7 +70,7 @@ std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fil
     if (Preferences::Get().Int("MultiFiles_1") == 1) {
       Setdata(record);
     } else {
-      LoadPreviousGameData();
+      LoadPreviousGameData(record);
     }
     return record;
   } catch (const std::exception& error) {
@@ -79,12 +83,15 @@ std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fil
 
 int SaveAndLoadData::GetIconNumberPeriority() const {
   if (Level().IshouseBaught) return kHouseIcon;
+  if (OwnsDevice(devices::kStunGun)) return kStunGunIcon;
   if (Refs().isSportsCarUsed) return kSportsCarIcon;
   return Refs().isGreenCarUsed ? kTruckIcon : kThiefIcon;
 }
 
 void SaveAndLoadData::GetPlayerPrefranceData(SaveableItems1& record) const {
   PairSharedState(record, [](auto& saved, const auto& live) { saved = live; });
+  record.quests = QuestsManager::Instance()->questInfo;
+  record.bughtedProducts = FurnitureManager::Instance()->ToRecord();
   record.currentCar = Level().Currentcarnumber;
   record.allSoldItemCatch = Preferences::Get().Int("AllSoldItemCatch");
   record.carsSelectedLookIndex = Loot().savedData.carsSelectedLookIndex;
@@ -103,6 +110,8 @@ void SaveAndLoadData::Setdata(const SaveableItems1& record) {
   refs.houseRestoreData.resize(refs.housePoint.size());
   for (HouseRestoreData& place : refs.houseRestoreData) place.TimersessionForRestore = 1;
   Level().Currentcarnumber = CarNumberOf(record.currentCar);
+  FurnitureManager::Instance()->Restore(record.bughtedProducts);
+  QuestsManager::Instance()->Restore(record.quests);
 
   Preferences& preferences = Preferences::Get();
   preferences.Set("AllSoldItemCatch", record.allSoldItemCatch);
@@ -114,7 +123,7 @@ void SaveAndLoadData::Setdata(const SaveableItems1& record) {
   preferences.Set("UiTotorial", record.UiTotorial);
 }
 
-void SaveAndLoadData::LoadPreviousGameData() {
+void SaveAndLoadData::LoadPreviousGameData(const SaveableItems1& record) {
   ReferanceManager& refs = Refs();
   const Preferences& preferences = Preferences::Get();
   const Timer& timer = Level().Owner().Get<Timer>();
@@ -124,6 +133,7 @@ void SaveAndLoadData::LoadPreviousGameData() {
         preferences.Int("deviceFrequencyCaptured" + std::to_string(signal)) == 1;
   }
   Level().Currentcarnumber = CarNumberOf(preferences.Int("CurrentCar"));
+  FurnitureManager::Instance()->LoadData();
   refs.isCarHacked = preferences.Int("isSportsCarHack") == 1;
 
   for (std::size_t place = 0; place < refs.totalSoldItemsFromHouse.size(); ++place) {
@@ -135,6 +145,12 @@ void SaveAndLoadData::LoadPreviousGameData() {
     data.ActKnown = refs.houseIsKnownActial.at(place) = preferences.Int(house + "_ActKnown");
     data.restoreTime = timer.GetPreviousTimer(house + "_Timer");
   }
+  // Such a game did not note which cars were used, only whether it had the tools to steal them.
+  const auto owned = [&flags = record.baughtedWeapons](std::size_t device) {
+    return device < flags.size() && flags[device];
+  };
+  refs.isGreenCarUsed = owned(devices::kHackingDevice);
+  refs.isSportsCarUsed = owned(devices::kRelayHack);
   refs.GreenCarUsedTime = refs.SportsCarUsedTime = refs.HouseBaughtedTime = timer.GetCurrentTime();
 }
 

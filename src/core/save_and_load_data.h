@@ -27,7 +27,7 @@ class SaveAndLoadData : public Component {
   void GetPlayerPrefranceData(SaveableItems1& record) const;
   void Setdata(const SaveableItems1& record);
   /// An earlier version kept part of its one game in the preferences.
-  void LoadPreviousGameData();
+  void LoadPreviousGameData(const SaveableItems1& record);
 
   std::filesystem::path dataPath;
 };

@@ -17,6 +17,12 @@ inline constexpr std::string_view kPoliceCar = "PoliceCar";
 inline constexpr std::string_view kNpc = "NPC";
 /// A trigger round the player on foot, a little wider than he is.
 inline constexpr std::string_view kNpcDetection = "NPCDetection";
+/// The sign before the dream house.
+inline constexpr std::string_view kForSaleSign = "Wood";
+
+/// The zones that alert a player who lacks the tools for their place.
+inline constexpr std::string_view kLockedPlaces[] = {"Garage",    "Jewleryshop", "Supermarket",
+                                                     "Mayorclub", "Coffeeshop",  "Dvdshop"};
 
 }  // namespace tags
 

@@ -5,6 +5,7 @@
 #include "core/level_manager.h"
 #include "core/money.h"
 #include "core/referance_manager.h"
+#include "loot/black_market.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/clock.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ui_text.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/quests_manager.h"
 
 namespace morvane {
 namespace {
@@ -125,35 +127,20 @@ void InAppPurchaseSite::Grant(int model) {
   Preferences::Get().Set(OwnershipKey(model), kOwned);
   EquipBag(model);
   ManageBagsUI();
-  Object& notice = *Refs().purchaseInfoPanel;
-  notice.FindDescendant("message")->Get<UiText>().text =
-      fmt::format("You have successfully purchased {} Liter backpack", LitresOf(model));
-  notice.SetActive(true);
+  QuestsManager::Instance()->CheckBagPurchaseQuest(model);
+  ShowPurchaseInfo(fmt::format("{} Liter backpack", LitresOf(model)),
+                   Refs().inventoryBagNo.at(model - 1));
 }
 
 Routine InAppPurchaseSite::moneyTextAnimation(int priceToDeduct) {
-  constexpr float kLeadIn = 0.3f;
-  constexpr float kShownFor = 1.2f;
-  const ReferanceManager& refs = Refs();
   isCounting_ = true;
-  refs.moneyTextAnimation2->Child(0).Get<UiText>().text = "-";
-  refs.moneyTextAnimation2->Child(1).Get<UiText>().text.clear();
-  refs.moneyTextAnimation2->SetActive(true);
-  co_await RealSeconds(kLeadIn);
-  if (IsCounted(priceToDeduct)) refs.moneyCounting->Play();
-  co_await CountUp(priceToDeduct, [](int counted) { Level().setAnimatiionText(counted); });
-  refs.moneyCounting->Stop();
-  co_await Seconds(kShownFor);
+  co_await Level().CountSpending(priceToDeduct);
   EndMoneyAnimation();
 }
 
 void InAppPurchaseSite::EndMoneyAnimation() {
-  const ReferanceManager& refs = Refs();
   isCounting_ = false;
-  refs.moneyCounting->Stop();
-  refs.moneyTextAnimation2->SetActive(false);
-  refs.moneyTextAnimation2->Child(0).Get<UiText>().text = "+";
-  Level().UpdateMoney();
+  Level().EndSpending();
 }
 
 }  // namespace morvane

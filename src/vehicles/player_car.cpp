@@ -5,6 +5,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
+#include "loot/devices.h"
 #include "loot/door.h"
 #include "loot/steal_manager.h"
 #include "platform/kits/first_person/first_person_player.h"
@@ -125,7 +126,7 @@ void carAssories::ToggleTheColider(bool value) {
 }
 
 bool carAssories::isBB() {
-  return false;
+  return OwnsDevice(devices::kStorageBox);
 }
 
 bool carAssories::isWeMoveSomeThing() {

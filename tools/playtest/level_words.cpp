@@ -1,6 +1,8 @@
-// The wallet.
+// The wallet and the tools.
 
 #include "core/level_manager.h"
+#include "core/referance_manager.h"
+#include "loot/black_market.h"
 #include "playtest/commands.h"
 
 namespace morvane::playtest {
@@ -20,6 +22,20 @@ void StageMoney(Session&, Words& words) {
   Level().UpdateMoney();
 }
 
+void StageDevice(Session&, Words& words) {
+  BlackMarkeetManager& market = *RunningLevel().referanceManager->BMM;
+  const int device = words.TakeWhole();
+  if (device < 0 || device >= devices::kCount) throw Failure("there is no such device");
+  market.DeviceBoughted[device] = true;
+  if (device == devices::kAcidBottle) ++market.asidBottlesCount;
+  market.UpdateUI();
+}
+
+Check ParseOwnsCheck(Words& words) {
+  const int device = words.TakeWhole();
+  return [device] { return RunningLevel().referanceManager->BMM->DeviceBoughted.at(device); };
+}
+
 }  // namespace
 
 Check ParseComparison(Words& words, std::function<int()> value) {
@@ -33,6 +49,8 @@ Check ParseComparison(Words& words, std::function<int()> value) {
 
 void AddLevelWords(Vocabulary& vocabulary) {
   vocabulary.checks["money"] = ParseMoneyCheck;
+  vocabulary.checks["device"] = ParseOwnsCheck;
+  vocabulary.stagings["device"] = StageDevice;
   vocabulary.stagings["money"] = StageMoney;
 }
 

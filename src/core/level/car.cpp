@@ -140,6 +140,7 @@ void LevelManager::PlayerGetInTheCar(VehicleController& CurrentCar) {
   car.Get<CarStarter>().StartCar();
   car.Get<VehicleAudio>().PlayStart();
   car.Get<Rigidbody>().SetDrag(kDrivenDrag);
+  if (isWeaponHold) SelectWeapon(weaponNumber);
   ShowDriverView(car, true);
   SeatPlayer(car);
   AnimateOutline::RemoveFrom(*parts.carSeat);

@@ -6,6 +6,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/slot_index.h"
+#include "loot/devices.h"
 #include "loot/steal_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
@@ -34,7 +35,11 @@ bool IsKidnapChapterOn() {
 }
 
 std::string MissingBankTools() {
-  return "";
+  std::string names;
+  for (const int device : Level().requidDevices) {
+    if (!OwnsDevice(device)) names += " " + Refs().gareItms.at(device)->Name() + ",";
+  }
+  return names;
 }
 
 bool Holds(HintCondition condition) {
@@ -59,8 +64,7 @@ bool Holds(HintCondition condition) {
     case HintCondition::HasBankTools:
       return MissingBankTools().empty();
     case HintCondition::HasCrowbar:
-      return false;
-
+      return OwnsDevice(devices::kCrowbar);
     case HintCondition::TrunkEmpty:
       return Loot().itemsCarTrunk[kFirstCar].IsEmpty() && Loot().isShownItemPlaceEmpty;
 

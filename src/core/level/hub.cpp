@@ -2,6 +2,7 @@
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/head_motion.h"
 #include "platform/kits/first_person/walker.h"
@@ -21,6 +22,7 @@ void LevelManager::CallTogglePause(bool value) {
   isPaused = value;
   GetFPSRigidBodyWalker().SetEnabled(!value);
   Refs().playerCamera->Owner().Get<HeadMotion>().SetEnabled(!value);
+  Refs().playerArms->Get<Animator>().SetEnabled(!value);
   TogglePause.Raise(!value);
 }
 

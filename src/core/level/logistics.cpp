@@ -3,11 +3,11 @@
 #include "core/level_manager.h"
 #include "core/money.h"
 #include "core/referance_manager.h"
+#include "loot/black_market.h"
 #include "loot/steal_manager.h"
 #include "loot/stealable_item.h"
 #include "loot/timer.h"
 #include "platform/audio/audio_source.h"
-#include "platform/kits/first_person/weapons.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/world_text.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/quests_manager.h"
 #include "vehicles/car_bag.h"
 
 namespace morvane {
@@ -27,7 +28,6 @@ constexpr int kBagDroppedHint = 69;
 constexpr int kHandsFullHint = 76;
 constexpr int kPutBoxOnSeatHint = 122;
 
-constexpr int kBareHands = 0;
 constexpr int kLeftBlackMarket = 3;
 
 void ShowCrosshair(bool isShown) {
@@ -129,15 +129,12 @@ void LevelManager::LetGoOfBox() {
   Refs().handsWithBox->SetActive(false);
   Loot().isPlayerHoldCarBox = dropBoxCheck = false;
   dropBoxBtn->SetActive(false);
-  CallLater("ShowHands", kHandsReturnAfter, [] { Refs().playerArms->SetActive(true); });
+  CallLater("ShowHands", kHandsReturnAfter, [this] { ShowHands(); });
 }
 
 void LevelManager::FreeHandsForCarrying() {
-  const ReferanceManager& refs = Refs();
-  refs.FPSplayer->FindInChildren<WeaponHolder>(Inactive::Include)->SelectWeapon(kBareHands);
-  isWeaponHold = false;
-  CancelCalls("ShowHands");
-  refs.playerArms->SetActive(false);
+  HideLocal();
+  Refs().playerArms->SetActive(false);
 }
 
 void LevelManager::ToggleTextOnObject(const Object& object, bool value) {
@@ -150,17 +147,14 @@ void LevelManager::ToggleTextOnObject(const Object& object, bool value) {
   tag->Child(0).Get<WorldText>().text = PriceTagOf(object.Get<StealableItem>());
 }
 
-void LevelManager::StopDrivenCar() {
-  if (CurrentDrivenCar) CurrentDrivenCar->Owner().Get<Rigidbody>().Stop();
-}
-
-void LevelManager::PlayerEnterInBlackMarket(int /*_index*/) {
+void LevelManager::PlayerEnterInBlackMarket(int _index) {
   ads::HideBanner();
   ads::HideRectangle();
   CallTogglePause(true);
   PlayClick();
-  StopDrivenCar();
+  StopCar2();
   Refs().BlackMarkeetPannel->SetActive(true);
+  Refs().BMM->CurrentDisplayItem(_index);
   ToggleUi(false);
   isPlayerInBlackMarkeet = true;
   events::Send("GP_BlackMarket_Entered");
@@ -190,7 +184,7 @@ void LevelManager::OnOpenNewOfferbtnClick1() {
   ShowCrosshair(false);
   Refs().NewCreaditsPanel->SetActive(true);
   CallTogglePause(true);
-  StopDrivenCar();
+  StopCar2();
   events::Send("GP_Shop_Entered");
   events::RVSeen("ShopBackpack", "Backpack");
 }
@@ -236,14 +230,15 @@ void LevelManager::BuyBtnPannel() {
     totalMoney -= kHousePrice;
     refs.HouseBaughtedTime = Owner().Get<Timer>().GetCurrentTime();
     UpdateMoney();
-    if (refs.HouseBuyBanner) refs.HouseBuyBanner->SetActive(false);
+    refs.HouseBuyBanner->SetActive(false);
     refs.HouseBuyBtn->SetActive(false);
+    QuestsManager::Instance()->CheckSpecificTaskQuest(tasks::kHouseBought);
     CallHouseBought();
   }
   Object& outcome = *refs.HouseInfo;
   outcome.FindDescendant("message")->Get<UiText>().text =
       IshouseBaught ? "You Bought The House" : "Insufficient Money";
-  outcome.FindDescendant("shortOfMoney")->SetActive(!IshouseBaught);
+  outcome.FindDescendant("houseVideoBtn")->SetActive(!IshouseBaught);
   outcome.SetActive(true);
 }
 

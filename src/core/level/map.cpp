@@ -4,6 +4,7 @@
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "loot/black_market.h"
 #include "loot/timer.h"
 #include "platform/kits/minimap/map_item.h"
 #include "platform/kits/minimap/minimap.h"
@@ -17,8 +18,6 @@ namespace morvane {
 namespace {
 
 constexpr int kDreamHouse = 13;
-constexpr int kKnife = 5;
-constexpr int kCrowbar = 6;
 
 constexpr int kRobPlacesHint = 1;
 constexpr int kNeedsCrowbarHint = 40;
@@ -41,10 +40,6 @@ std::optional<int> PlaceNumberOf(const std::string& placeId) {
   return static_cast<int>(found - houses.begin());
 }
 
-bool Owns(int /*device*/) {
-  return false;
-}
-
 MapIconInfo ForSale(MapIconInfo house) {
   house.name = "Your Dream House";
   house.LockedInfo = "For sale";
@@ -62,9 +57,13 @@ void Describe(const MapInfoParentHolder& card, const MapIconInfo& place) {
   card.bodyImage->SetPose(place.bodyImg->Position(), place.bodyImg->Rotation());
 }
 
-void ShowMissingTools(const MapInfoParentHolder& card, const std::vector<int>& devices) {
+void ShowMissingTools(const MapInfoParentHolder& card, const std::vector<int>& missing) {
   for (std::size_t slot = 0; slot < card.lockedRequiredTools.size(); ++slot) {
-    card.lockedRequiredTools[slot]->SetActive(slot < devices.size());
+    Object& tile = *card.lockedRequiredTools[slot];
+    tile.SetActive(slot < missing.size());
+    if (!tile.IsActive()) continue;
+    tile.Child(0).Get<UiImage>().picture =
+        Refs().BMM->blackMarketItems.at(missing[slot]).itemMapIcon;
   }
 }
 
@@ -114,9 +113,10 @@ void LevelManager::MapIconClicked(std::string s) {
 bool LevelManager::isPlaceLocked(const std::string& s, bool showInstruction) {
   requiredToolIndex.clear();
   for (const int device : mapIconInfo.at(MapIndexOf(s)).requirdTools) {
-    if (Owns(device) || (device == kCrowbar && Owns(kKnife))) continue;
+    if (OwnsDevice(device) || (device == devices::kCrowbar && OwnsDevice(devices::kKnife)))
+      continue;
     requiredToolIndex.push_back(device);
-    if (device == kCrowbar && showInstruction) ShowInstruction(kNeedsCrowbarHint);
+    if (device == devices::kCrowbar && showInstruction) ShowInstruction(kNeedsCrowbarHint);
   }
   return !requiredToolIndex.empty();
 }

@@ -141,6 +141,28 @@ void LevelManager::setAnimatiionText(int amount) {
   Refs().moneyTextAnimation2->Child(1).Get<UiText>().text = FormatMoney(amount);
 }
 
+Routine LevelManager::CountSpending(int price) {
+  constexpr float kLeadIn = 0.3f;
+  constexpr float kShownFor = 1.2f;
+  const ReferanceManager& refs = Refs();
+  refs.moneyTextAnimation2->Child(0).Get<UiText>().text = "-";
+  refs.moneyTextAnimation2->Child(1).Get<UiText>().text.clear();
+  refs.moneyTextAnimation2->SetActive(true);
+  co_await RealSeconds(kLeadIn);
+  if (IsCounted(price)) refs.moneyCounting->Play();
+  co_await CountUp(price, [this](int counted) { setAnimatiionText(counted); });
+  refs.moneyCounting->Stop();
+  co_await Seconds(kShownFor);
+}
+
+void LevelManager::EndSpending() {
+  const ReferanceManager& refs = Refs();
+  refs.moneyCounting->Stop();
+  refs.moneyTextAnimation2->SetActive(false);
+  refs.moneyTextAnimation2->Child(0).Get<UiText>().text = "+";
+  UpdateMoney();
+}
+
 Routine LevelManager::addCreditsAfterAnimation(int amount) {
   constexpr float kLeadIn = 0.3f;
   constexpr float kShownFor = 1.4f;

@@ -2,6 +2,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/view_distance.h"
+#include "loot/furniture_manager.h"
 #include "loot/steal_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -97,7 +98,8 @@ void LevelManager::MakeFpsVisibal() {
   Loot().CheckBagFilling();
   UpdateMoney();
   ShowStreetLife(true);
-  if (IshouseBaught && refs.HouseBuyBanner) refs.HouseBuyBanner->SetActive(false);
+  FurnitureManager::Instance()->ByDefultOnItems();
+  refs.HouseBuyBanner->SetActive(!IshouseBaught);
 }
 
 void LevelManager::StartNewGame() {

@@ -1,5 +1,6 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "loot/black_market.h"
 #include "loot/steal_manager.h"
 #include "platform/scene/clock.h"
 #include "services/ads.h"
@@ -37,6 +38,12 @@ void LevelManager::GrantCashVideo(CashVideo value) {
   switch (value) {
     case CashVideo::None:
       return;
+    case CashVideo::BlackMarket:
+      refs.BMM->insufficientMoney->SetActive(false);
+      return callCorotineOfMoneyAnimation(kVideoCash);
+    case CashVideo::House:
+      refs.HouseInfo->SetActive(false);
+      return callCorotineOfMoneyAnimation(kVideoCash);
     case CashVideo::ShortOfMoney:
       refs.InsufitientMoneyGlobal->SetActive(false);
       return callCorotineOfMoneyAnimation(kVideoCash);

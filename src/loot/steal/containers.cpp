@@ -20,6 +20,7 @@
 #include "platform/ui/ui_text.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/quests_manager.h"
 
 namespace morvane {
 namespace {
@@ -227,7 +228,9 @@ void StealManager::AddItemStealCount(const StealableItem& item, bool isItemStole
   if (!isItemStole) return;
   Preferences& preferences = Preferences::Get();
   preferences.Set("TotalStealItems", preferences.Int("TotalStealItems") + 1);
-  Level().SendEventByHouseIndex(item.Owner().Get<Items>().counterIndex);
+  const int place = item.Owner().Get<Items>().counterIndex;
+  Level().SendEventByHouseIndex(place);
+  QuestsManager::Instance()->CheckStealableQuest(place);
 }
 
 void StealManager::RemoveItemStealCount(const StealableItem& item) {

@@ -4,6 +4,7 @@
 #include "core/referance_manager.h"
 #include "core/save_and_load_data.h"
 #include "core/slot_index.h"
+#include "loot/black_market.h"
 #include "loot/steal_manager.h"
 #include "loot/stealable_item.h"
 #include "platform/log.h"
@@ -28,11 +29,8 @@ void PlacePlayer() {
 
 /// A box that he owns but has left on the ground is saved on a free seat of his car, or of another.
 void SeatStrayBox(SaveableItems1& record) {
-  constexpr int kStorageBox = 11;
   constexpr int kSeatsPerCar = 3;
-  const bool ownsBox =
-      std::ssize(record.baughtedWeapons) > kStorageBox && record.baughtedWeapons[kStorageBox];
-  if (!ownsBox || record.isPlayerHoldCarBox) return;
+  if (!OwnsDevice(devices::kStorageBox) || record.isPlayerHoldCarBox) return;
   if (std::ranges::any_of(record.seats, &SeatRecord::hasBox)) return;
   for (int tried = 0; tried < SaveableItems1::kSeatCount; ++tried) {
     const int number = Level().Currentcarnumber * kSeatsPerCar + tried;
@@ -40,6 +38,17 @@ void SeatStrayBox(SaveableItems1& record) {
     if (seat.hasBag) continue;
     seat.hasBox = true;
     return;
+  }
+}
+
+void RestoreDevices(const SaveableItems1& save) {
+  std::vector<bool>& owned = Refs().BMM->DeviceBoughted;
+  owned = save.baughtedWeapons;
+  owned.resize(BlackMarkeetManager::kFlagCount);
+  // A game from before the box was sold keeps the one that it had.
+  const Preferences& preferences = Preferences::Get();
+  if (preferences.Int("version_1") == 1 && preferences.Int("isBoxDecided") == 0) {
+    owned.at(devices::kStorageBox) = true;
   }
 }
 
@@ -94,6 +103,7 @@ SaveableItems1 StealManager::Gather() const {
   record.playerPosition = Refs().FPSplayer->Position();
   record.cash = Level().totalMoney + selling_.moneyOnItsWay;
   record.isHouseBaught = Level().IshouseBaught;
+  record.baughtedWeapons = Refs().BMM->DeviceBoughted;
 
   record.itemsInBag0 = itemsInBag[0].UniqueKeys();
   record.itemsInBag1 = itemsInBag[1].UniqueKeys();
@@ -121,6 +131,7 @@ void StealManager::ExtractValues(const SaveableItems1& save) {
   Level().totalMoney = std::max(save.cash, 0);
   Level().IshouseBaught = save.isHouseBaught;
   RestoreCarPoses(save);
+  RestoreDevices(save);
   PlacePlayer();
   RestoreSeats(save);
   LoadHouseInfo();

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/quests_manager.h"
 
 namespace morvane {
 namespace {
@@ -173,6 +174,7 @@ void StealManager::saleFromPanal(int key, bool isBox, bool isRV) {
     preferences.Set("TutorialSkipped", kSkippedAndSold);
   }
   CheckBagFilling();
+  QuestsManager::Instance()->CheckSellableQuest();
 }
 
 void StealManager::SellFromDesk(bool isRV) {

@@ -6,6 +6,7 @@
 #include "scenes/city/characters.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
+#include "scenes/city/dream_house.h"
 #include "scenes/city/entrances.h"
 #include "scenes/city/loot_gear.h"
 #include "scenes/city/loot_placement.h"
@@ -16,13 +17,17 @@
 #include "scenes/city/pawn_shop_scene.h"
 #include "scenes/city/player.h"
 #include "scenes/city/police_force.h"
+#include "scenes/city/shops.h"
 #include "scenes/city/traffic.h"
 #include "scenes/city/underpass.h"
+#include "scenes/screens/black_market_screen.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/hud.h"
 #include "scenes/screens/level_panels.h"
 #include "scenes/screens/loot_screens.h"
 #include "scenes/screens/police_screens.h"
+#include "scenes/screens/quest_screen.h"
+#include "scenes/screens/tool_bar.h"
 
 namespace morvane {
 namespace {
@@ -75,6 +80,11 @@ void WireCity(const CityFiles& files) {
   AddScanScreen(city);
   AddBuyHouseScreen(city);
   AddBackpackShop(city);
+  AddTools(city);
+  AddQuestScreen(city);
+  AddBlackMarketScreen(city);
+  AddShops(city);
+  AddDreamHouse(city);
   AddLoot(city);
   AddPawnShop(city);
   AddVisitZones(city);

@@ -88,8 +88,7 @@ void AddBackpackShop(const City& city) {
   const Sheet sheet = AddScreen(city.panels, "NewCreaditsPanel", "Backpacks", "backpack",
                                 Call(city.level, &LevelManager::OnCloseNewOfferBtnClick));
   refs.NewCreaditsPanel = sheet.root;
-  refs.creditsTxt.push_back(AddMoneyPlate(*sheet.root.FindDescendant("header"), "wallet",
-                                          At(kTopRight, {-110, -18}, {204, 48})));
+  AddWallet(city, sheet);
 
   auto& shop = sheet.root.Add<InAppPurchaseSite>();
   shop.ownedPlate = style::ButtonPlate(style::kNavigate);

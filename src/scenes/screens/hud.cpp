@@ -118,6 +118,11 @@ void AddHud(City& city) {
   refs.moneyTextAnimation2 = AddMoneyCount(city.alerts, "moneyTextAnimation2");
 }
 
+void AddWallet(const City& city, const Sheet& screen) {
+  city.refs.creditsTxt.push_back(AddMoneyPlate(*screen.root.FindDescendant("header"), "wallet",
+                                               At(kTopRight, {-110, -18}, {204, 48})));
+}
+
 Button& AddMenuButton(const City& city, std::string name, MenuSlot slot, ButtonSpec spec) {
   constexpr Vec2 kSize{72, 72};
   const float fromRight = style::kMargin + static_cast<float>(slot) * (kSize.x + style::kGap);

@@ -14,4 +14,7 @@ void AddHud(City& city);
 enum class MenuSlot { Pause, Save, Quests, Shop, Market };
 Button& AddMenuButton(const City& city, std::string name, MenuSlot slot, ButtonSpec spec);
 
+/// Shows the player's money in the header of a whole screen.
+void AddWallet(const City& city, const Sheet& screen);
+
 }  // namespace morvane

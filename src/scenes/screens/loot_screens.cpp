@@ -367,12 +367,12 @@ void AddBuyHouseScreen(const City& city) {
   refs.houseInfoPanel = offer.Root();
 
   const Prompt outcome(city.panels, "HouseInfo", "The house", "house", "");
-  AddNamedLabel(outcome.Dialog().body, "shortOfMoney", AlongTop(280, 36, 40), style::kBody).text =
-      "Sell more loot, and come back.";
   Button& okay = outcome.AddWayBack("houseOkBtn", "OK");
   okay.clicked.Add([closeOffer] {
     if (Level().IshouseBaught) closeOffer();
   });
+  outcome.AddVideoChoice("houseVideoBtn", "+500",
+                         [] { Level().RewardWithVideo(CashVideo::House); });
   refs.HouseInfo = outcome.Root();
 }
 

@@ -1,5 +1,7 @@
 #include "services/prompts.h"
 
+#include <fmt/core.h>
+
 #include "platform/net/web_picture.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_rect.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "loot/cupboards.h"
 #include "loot/house_item_information.h"
 #include "loot/house_item_scan.h"
 #include "loot/loot_places.h"
@@ -80,6 +81,15 @@ void AddBody(Object& object, const ItemKind& kind, const MeshPtr& model) {
   handle.SetEnabled(false);
 }
 
+/// The front of a drawer would hide what lies flat in it. The drawer switches this on as it opens.
+void AddDrawerTarget(Object& object) {
+  constexpr float kRadius = 0.13f;
+  const float radius = kRadius / object.LocalScale().x;
+  auto& target = object.Add<SphereCollider>(radius, kUp * radius);
+  target.SetTrigger(true);
+  target.SetEnabled(false);
+}
+
 /// The height between a building's floors, in the world.
 float CeilingOfGroundFloor(const Building& building) {
   return building.rooms.front()->WorldBounds().max.y;
@@ -132,6 +142,7 @@ class LootPlacer {
     const ItemKind& kind = *stocked.kind;
     const MeshPtr model = catalogue_.Model(kind.name);
     AddBody(*stocked.spot->object, kind, model);
+    if (stocked.spot->object->FindInParents<NormalDrwors>()) AddDrawerTarget(*stocked.spot->object);
 
     auto& item = stocked.spot->object->Add<StealableItem>();
     item.SetStartOrder(start_order::kLoot);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "loot/cupboards.h"
 #include "loot/door.h"
 #include "loot/house_item_scan.h"
@@ -31,17 +33,22 @@ class LootPlacementTest : public CityTest {
   const std::vector<Place> places = PlaceTable::Load().By(&Place::placeNumber);
 };
 
-TEST_F(LootPlacementTest, EveryFurnishedPlaceHoldsItsCountAndAboutItsWorth) {
+TEST_F(LootPlacementTest, EveryPlaceHoldsItsCountAndAboutItsWorth) {
+  std::set<int> kinds;
+  int diamonds = 0;
   for (const Place& place : places) {
     int worth = 0;
     for (const Handle<StealableItem> item : LootOf(place)) {
       worth += item->price;
+      kinds.insert(item->key);
+      diamonds += item->key == kDiamondKind;
     }
     const int count = Refs().totalItemInHouse.at(*place.placeNumber);
-    if (count == 0) continue;
     EXPECT_GE(count, place.itemCount) << place.id;
     EXPECT_NEAR(worth, place.worth, place.worth * 0.15) << place.id;
   }
+  EXPECT_GE(kinds.size(), 60u);
+  EXPECT_EQ(diamonds, 2);
 }
 
 TEST_F(LootPlacementTest, EverythingCanBeReachedAndAimedAt) {

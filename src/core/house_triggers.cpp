@@ -78,6 +78,7 @@ void PlayerInHouse::Enter() {
 
   if (!canUseForHouseIndex) return;
   Refs().houseIsKnownActial.at(index) = 1;
+  HouseItemScan::IfPresent(&HouseItemScan::ShowScanExpensiveItemBtn);
   if (WorkAsHouseRestore && !isHouseRestored) {
     Loot().RestoreHouse(toggle_->houseNumber, index, isHouseRestored, sessionIsActiveForRestore);
   }

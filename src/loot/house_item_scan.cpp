@@ -25,7 +25,8 @@ bool IsScanFree() {
 }  // namespace
 
 void HouseItemScan::ShowScanExpensiveItemBtn() {
-  if (Preferences::Get().Int("isTotorialViewed") == 0) return;
+  // A place's area may take in its porch, where there is nothing to scan.
+  if (Preferences::Get().Int("isTotorialViewed") == 0 || !IsInKnownPlace()) return;
   scanBtnAdIcon->SetActive(!IsScanFree());
   scanGamplayBtn->SetActive(true);
 }
@@ -36,7 +37,7 @@ void HouseItemScan::HideScanExpensiveItemBtn() {
 
 bool HouseItemScan::IsInKnownPlace() const {
   const int place = Level().playerCurrentHouseIndex;
-  return place >= 0 && place < std::ssize(itemList);
+  return Level().isplayerInHouse && place >= 0 && place < std::ssize(itemList);
 }
 
 void HouseItemScan::OnScanBtnClicked() {
@@ -96,7 +97,7 @@ void HouseItemScan::CloseScnnedItemPanel() {
   Level().PlayClick();
   Refs().crossHair->SetActive(true);
   scanPanel->SetActive(false);
-  if (Level().isplayerInHouse || Level().isplayerInBank) ShowScanExpensiveItemBtn();
+  ShowScanExpensiveItemBtn();
 }
 
 }  // namespace morvane

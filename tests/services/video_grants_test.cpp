@@ -47,6 +47,7 @@ void OpenAdBreak() {
 
 void OfferSecondScan() {
   GameManager::Instance().scanCount = 1;
+  Level().isplayerInHouse = true;
   Level().playerCurrentHouseIndex = 0;
   HouseItemScan::Instance()->ShowScanExpensiveItemBtn();
 }

@@ -143,7 +143,7 @@ void BlackMarkeet::PickUpItem() {
 }
 
 void ToolAlert::OnTriggerEnter(Collider& other) {
-  if (!other.Owner().HasTag(tags::kPlayer)) return;
+  if (!IsPlayer(other)) return;
   if (std::ranges::count(tags::kLockedPlaces, Owner().Tag()) == 0) return;
   Level().requiredToolIndex.clear();
   if (!Level().isPlaceLocked(houseCodes, /*showInstruction=*/false)) return;

@@ -11,7 +11,7 @@ namespace morvane {
 namespace {
 
 bool IsOwner(const Collider& other) {
-  return Level().IshouseBaught && other.Owner().HasTag(tags::kPlayer);
+  return Level().IshouseBaught && IsPlayer(other);
 }
 
 void StopListening(const Component& listener) {

@@ -1,3 +1,4 @@
+#include "loot/black_market.h"
 #include "core/game_manager.h"
 #include "loot/house_item_scan.h"
 #include "loot/steal_manager.h"
@@ -52,7 +53,14 @@ void OfferSecondScan() {
   HouseItemScan::Instance()->ShowScanExpensiveItemBtn();
 }
 
+void ShopWithoutMoney() {
+  Level().PlayerEnterInBlackMarket(devices::kCrowbar);
+  Refs().BMM->BuyBtnClickFromDiscription();
+}
+
 const Grant kGrants[] = {
+    {"BlackMarket", ShopWithoutMoney, "marketVideoBtn", Money, 500},
+    {"House", [] { Level().BuyBtnPannel(); }, "houseVideoBtn", Money, 500},
     {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7",
      [] { return Loot().maxBagWeight; }, 3},
     {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; },

@@ -144,7 +144,7 @@ TEST_F(BlackMarketTest, TheKnifeGetsHimThroughAShopWindowToo) {
     stage device 5
     stage at dvd_shop
     take_tool knifeSlot
-    smash "dvd_shop/shop window"
+    smash "dvd_shop/shop shop window"
     key W 1)");
   EXPECT_TRUE(Level().isplayerInHouse);
 }

@@ -232,6 +232,8 @@ void LevelManager::BuyBtnPannel() {
     UpdateMoney();
     refs.HouseBuyBanner->SetActive(false);
     refs.HouseBuyBtn->SetActive(false);
+    // It may still be telling him to buy the house.
+    hileInstrucetionpanel();
     QuestsManager::Instance()->CheckSpecificTaskQuest(tasks::kHouseBought);
     CallHouseBought();
   }

@@ -35,18 +35,22 @@ constexpr SlotLook kSlotLooks[] = {
 };
 static_assert(std::size(kSlotLooks) == std::size(kToolSlots));
 
+/// The arms jab at whatever he uses or strikes while they are shown.
+void ShowUse(const ReferanceManager& refs, Animator& arms) {
+  const auto jab = [&arms] {
+    if (arms.IsRunning()) arms.SetTrigger("Attack");
+  };
+  refs.PickUpBtn->Get<Button>().clicked.Add(arms, jab);
+  refs.fIREbTN->Get<Button>().pressed.Add(arms, jab);
+}
+
 void AddHandModels(const City& city) {
   ReferanceManager& refs = city.refs;
   Object& eye = refs.WeaponCamera->Owner();
   const auto add = [&](std::string name, std::string_view kind) {
     Animator& arms = city.armsKit->Dress(eye.AddChild(std::move(name)), kind);
     arms.Owner().SetActive(false);
-    // It jabs at whatever he uses or strikes while he holds it.
-    const auto jab = [&arms] {
-      if (arms.IsRunning()) arms.SetTrigger("Attack");
-    };
-    refs.PickUpBtn->Get<Button>().clicked.Add(arms, jab);
-    refs.fIREbTN->Get<Button>().pressed.Add(arms, jab);
+    ShowUse(refs, arms);
     return Handle<Object>(arms.Owner());
   };
   refs.LazerHands = add("LazerHands", "infraredGun");
@@ -62,6 +66,7 @@ void AddHandModels(const City& city) {
   WeaponHolder& weapons = *eye.FindInChildren<WeaponHolder>();
   refs.playerWeapon = weapons;
   refs.playerWeaponsParent = weapons.Owner();
+  ShowUse(refs, weapons.Owner().FindDescendant("flashlight")->Get<Animator>());
   refs.KnifeInplayerWeapon = weapons.Find(tools::kKnife);
   refs.CrowBarInplayerWeapon = weapons.Find(tools::kCrowbar);
   refs.StunGunInplayerWeapon = weapons.Find(tools::kStunGun);

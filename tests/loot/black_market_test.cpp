@@ -79,19 +79,18 @@ TEST_F(BlackMarketTest, AMissingToolOpensTheMarketAtItButAMissingBottleOnlyHints
 }
 
 TEST_F(BlackMarketTest, EveryToolShowsAloneInTheHandsAndCanBePutAway) {
-  const std::pair<int, const char*> models[] = {
-      {tools::kFlashlight, "flashlight"},
-      {tools::kKnife, "knife"},
-      {tools::kInfraRed, "LazerHands"},
-      {tools::kCrowbar, "crowbar"},
-      {tools::kWireCutter, "WireCutterInHands"},
-      {tools::kScrewDriver, "screwDriverInHands"},
-      {tools::kBankMap, "map"},
-      {tools::kHackingDevice, "handsWithHackingDevice"},
-      {tools::kDoorKey, "handsWithCard"},
-      {tools::kStunGun, "stunGun"},
-      {tools::kRelayHack, "relayingHackingPlayerWeapon"},
-      {tools::kAcidBottle, "asidBottlePlayerWeapon"}};
+  const std::pair<int, const char*> models[] = {{tools::kFlashlight, "flashlight"},
+                                                {tools::kKnife, "knife"},
+                                                {tools::kInfraRed, "LazerHands"},
+                                                {tools::kCrowbar, "crowbar"},
+                                                {tools::kWireCutter, "WireCutterInHands"},
+                                                {tools::kScrewDriver, "screwDriverInHands"},
+                                                {tools::kBankMap, "map"},
+                                                {tools::kHackingDevice, "handsWithHackingDevice"},
+                                                {tools::kDoorKey, "handsWithCard"},
+                                                {tools::kStunGun, "stunGun"},
+                                                {tools::kRelayHack, "relayingHackingPlayerWeapon"},
+                                                {tools::kAcidBottle, "asidBottlePlayerWeapon"}};
   OwnEverything();
   for (const auto& [tool, model] : models) {
     Level().SelectWeapon(tool);

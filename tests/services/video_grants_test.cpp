@@ -1,5 +1,5 @@
-#include "loot/black_market.h"
 #include "core/game_manager.h"
+#include "loot/black_market.h"
 #include "loot/house_item_scan.h"
 #include "loot/steal_manager.h"
 #include "platform/input/input.h"

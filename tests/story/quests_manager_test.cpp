@@ -130,7 +130,8 @@ TEST_F(QuestTest, EveryShippedQuestShowsTheWayAndPlayGoesOnAfterwards) {
     const char* way = quest.questType == QuestType::PurchaseBag    ? "NewCreaditsPanel"
                       : quest.questType == QuestType::PurchaseTool ? "BlackMarkeetPannel"
                                                                    : "mapInfo";
-    Play(fmt::format("wait 0.1\nexpect shown {}\nkey Esc\nwait 0.1\nexpect tappable questBtn", way));
+    Play(
+        fmt::format("wait 0.1\nexpect shown {}\nkey Esc\nwait 0.1\nexpect tappable questBtn", way));
     EXPECT_FALSE(Level().isPaused);
   }
 }

@@ -3,6 +3,7 @@
 #include "core/effects/highlights.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "core/tags.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/clock.h"
@@ -22,7 +23,7 @@ void PickMoney::OnFrame() {
 }
 
 void PickMoney::OnCollisionEnter(const Collision& collision) {
-  if (collision.object.HasTag("Ground")) Owner().Get<Rigidbody>().SetKinematic(true);
+  if (collision.object.HasTag(tags::kGround)) Owner().Get<Rigidbody>().SetKinematic(true);
 }
 
 void PickMoney::PickUpItem() {

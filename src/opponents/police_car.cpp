@@ -56,6 +56,7 @@ void PoliceCar::OnStart() {
 
 void PoliceCar::OnFrame() {
   if (Level().isPaused || Level().isPlayerNearPawnShop || holdsPlayer_ || IsStalled()) return;
+  SetRange(IsOnPatrol() ? patrolRange : searchRange);
   if (IsOnPatrol()) return Patrol();
   Follow();
   lastWonderPoint = countwonderPopints;
@@ -82,6 +83,16 @@ bool PoliceCar::IsChasing() const {
 bool PoliceCar::IsOnPatrol() const {
   const bool hasEscaped = Level().isPlayerCarAtSafePlace && Level().isBankRobberyStart;
   return hasEscaped || (startWondring && isCrimeChecked && !IsChasing());
+}
+
+void PoliceCar::SetRange(float metres) {
+  SphereForm range = std::get<SphereForm>(rangeSensor->GetForm());
+  if (range.radius == metres) return;
+  if (metres < range.radius) PlayerNotInview();
+  range.radius = metres;
+  rangeSensor->SetForm(range);
+  // The cone ends inside the range, whose edge is what ends a sighting in the open.
+  Owner().Get<FieldOfView>().viewRadius = metres - 1;
 }
 
 void PoliceCar::Patrol() {
@@ -228,8 +239,9 @@ bool PoliceCar::CanCatch() const {
 
 void PoliceCar::OnTriggerEnter(Collider& other) {
   constexpr float kSecondsToBribe = 1;
+  constexpr float kKnocksDownAbove = 5;
   if (!other.Owner().HasTag(tags::kNpcDetection) || !CanCatch() || isPlayerInHouse()) return;
-  Catch(kSecondsToBribe);
+  glm::length(nav->velocity) > kKnocksDownAbove ? KnockDown() : Catch(kSecondsToBribe);
 }
 
 void PoliceCar::OnCollisionEnter(const Collision& collision) {

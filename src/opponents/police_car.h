@@ -21,6 +21,11 @@ class PoliceCar : public Pursuer, public Watcher {
   Picture policeArrow;
   Picture policeDot;
 
+  /// It notices the player within this trigger, which is wider while it is on a case.
+  Handle<Collider> rangeSensor;
+  float patrolRange = 15;
+  float searchRange = 30;
+
   Vec3 CrimePos;
   bool isCrimeChecked = true;
   /// It may return to its patrol.
@@ -53,6 +58,7 @@ class PoliceCar : public Pursuer, public Watcher {
   bool IsOnPatrol() const;
   bool CanCatch() const;
 
+  void SetRange(float metres);
   void Patrol();
   void Follow();
   void Chase();

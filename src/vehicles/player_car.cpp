@@ -8,6 +8,7 @@
 #include "loot/devices.h"
 #include "loot/door.h"
 #include "loot/steal_manager.h"
+#include "opponents/police_car.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/vehicle/body_pause.h"
 #include "platform/kits/vehicle/chase_camera.h"
@@ -34,7 +35,7 @@ constexpr int kHandsFullHint = 12;
 constexpr int kBoxInHandsHint = 77;
 
 bool CanDamageCar(const Collision& collision) {
-  return !collision.object.Find<FirstPersonPlayer>();
+  return !collision.object.Find<FirstPersonPlayer>() && !collision.object.Find<PoliceCar>();
 }
 
 void OfferRepair() {

@@ -56,6 +56,8 @@ void OfferSecondScan() {
 void ShopWithoutMoney() {
   Level().PlayerEnterInBlackMarket(devices::kCrowbar);
   Refs().BMM->BuyBtnClickFromDiscription();
+void Capture() {
+  Level().ShowPoliceBribePanel();
 }
 
 const Grant kGrants[] = {
@@ -66,6 +68,7 @@ const Grant kGrants[] = {
     {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; },
      1},
     {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
+    {"Bribe", Capture, "bribeVideoBtn", [] { return int{!Level().isPaused}; }, 1},
     {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
     {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},
     {"ShortOfMoney", [] { Refs().InsufitientMoneyGlobal->SetActive(true); }, "shortOfMoneyVideoBtn",

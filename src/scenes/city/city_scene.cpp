@@ -17,6 +17,7 @@
 #include "scenes/city/pawn_shop_scene.h"
 #include "scenes/city/player.h"
 #include "scenes/city/police_force.h"
+#include "scenes/city/residents.h"
 #include "scenes/city/shops.h"
 #include "scenes/city/traffic.h"
 #include "scenes/city/underpass.h"
@@ -92,6 +93,7 @@ void WireCity(const CityFiles& files) {
   AddCharacterEffects(city);
   AddPolice(city);
   AddPedestrians(city);
+  AddResidents(city);
 
   AddPoliceScreens(city);
   AddLevelPanels(city);

@@ -133,10 +133,11 @@ class Fleet {
     car.policeArrow = root.Get<MapItem>().marker.picture;
     car.policeDot = Picture::Named("marker_police");
 
-    // The cone ends inside the range, whose edge is what ends a sighting in the open.
-    const auto range = data_["range"].As<float>();
-    root.Add<FieldOfView>(ViewCone{.viewRadius = range - 1, .viewAngle = 140, .eyeHeight = 1});
-    MakeSensor(root.AddChild("range"), Within(range)).Owner().Add<PlayerInRage>();
+    car.patrolRange = data_["patrolRange"].As<float>();
+    car.searchRange = data_["searchRange"].As<float>();
+    car.rangeSensor = MakeSensor(root.AddChild("range"), Within(1));
+    car.rangeSensor->Owner().Add<PlayerInRage>();
+    root.Add<FieldOfView>(ViewCone{.viewAngle = 140, .eyeHeight = 1});
     return root;
   }
 
@@ -165,6 +166,7 @@ class Fleet {
     Object& root = World::Get().Create(name);
     root.SetPose(loop[0], LookRotation(Flat(loop[1] - loop[0])));
     root.Add<RollingWheels>(AddCarModel(root.AddChild("body"), "police"));
+    root.SetTag(tags::kPoliceCar);
     root.SetLayer(layers::kTraffic);
     AddCarHull(root, shape_);
     root.Add<Rigidbody>(Motion::Kinematic);

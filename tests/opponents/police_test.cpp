@@ -1,0 +1,191 @@
+#include <fmt/core.h>
+
+#include "loot/devices.h"
+#include "opponents/gurd.h"
+#include "opponents/patrol_car.h"
+#include "opponents/pedestrians.h"
+#include "opponents/player_access.h"
+#include "opponents/police_car.h"
+#include "opponents/sensing_jobs.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/rigidbody.h"
+#include "support/city_test.h"
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PoliceTest : public CityTest {
+ protected:
+  void SetUp() override { EnterCity(); }
+
+  /// How long it takes until the cars are sent.
+  double SecondsToDispatch() {
+    const double start = session.GameSeconds();
+    Level().isPoliceFollowing = false;
+    EXPECT_TRUE(session.WaitUntil([] { return Level().isPoliceFollowing; }, 210));
+    return session.GameSeconds() - start;
+  }
+
+  void StandAt(Vec3 feet) { Play(fmt::format("stage at {},{},{}", feet.x, feet.y, feet.z)); }
+
+  /// Throws the player's car at something from just behind it.
+  void Ram(const Object& target, float fromMetres) {
+    constexpr float kSpeed = 18;
+    Object& car = PlayerOrHisCar();
+    car.SetPose(target.Position() - target.Forward() * fromMetres + kUp * 0.1f, target.Rotation());
+    car.Get<Rigidbody>().SetVelocity(target.Forward() * kSpeed);
+    session.Wait(1.2f);
+  }
+
+  static PoliceCar& FirstCar() { return Refs().PoliceCar->Get<PoliceCar>(); }
+};
+
+TEST(Suspicion, NeedsASightOfTheActAndLastsUntilTheCarHasLostHimAndCheckedItsCrime) {
+  using Job = isPlayerDoingSuspecious;
+  const std::pair<Job, bool> cases[] = {
+      {{.isPlayerInVew = true}, false},
+      {{.isPickingLock = true}, false},
+      {{.isPlayerInVew = true, .isPickingLock = true}, true},
+      {{.isPlayerInVew = true, .holdsLargeItem = true}, true},
+      {{.isPlayerInVew = true, .isCrimePointChecked = false, .crimePosition = {50, 0, 0}}, true},
+      {{.isPlayerInVew = true, .isCrimePointChecked = false, .crimePosition = {51, 0, 0}}, false},
+      {{.isPlayerInVew = true, .isBodyInStreet = true, .bodyPosition = {10, 0, 0}}, true},
+      {{.isPlayerInVew = true, .isBodyInStreet = true, .bodyPosition = {11, 0, 0}}, false},
+      {{.isPlayerInVew = true, .isPlayerDoneSuspecious = true}, true},
+      {{.isCrimePointChecked = false, .isPlayerDoneSuspecious = true}, true},
+      {{.isPlayerDoneSuspecious = true}, false},
+  };
+  int row = 0;
+  for (auto [job, isSuspect] : cases) {
+    job.Execute();
+    EXPECT_EQ(job.isPlayerDoneSuspecious, isSuspect) << "row " << row++;
+  }
+}
+
+TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndWaitForAnInnocentInTheirWay) {
+  for (const PolicePoint* point : World::Get().All<PolicePoint>()) {
+    const Object& route = *point->Owner().Parent();
+    if (route.Name() == "patrolCarPoints") continue;  // Its post is off the road.
+    EXPECT_TRUE(point->LeadsToNextPoint()) << point->Owner().Path();
+  }
+  const Object& car = *Refs().PoliceCar;
+  const Object& route = *FirstCar().carWonderPointParent;
+  const Object& farPoint = route.Child(route.ChildCount() / 3);
+  EXPECT_TRUE(session.WaitUntil([&] { return DistanceBetween(car, farPoint) < 5; }, 70));
+
+  StandAt(car.Position() + car.Forward() * 35.0f);
+  Play("wait 10\nexpect shown playerControles");
+  EXPECT_LT(DistanceBetween(car, *Refs().FPSplayer), 12);
+}
+
+TEST_F(PoliceTest, ALaterReportReplacesAnEarlierOneAndASecondCrimeIsAnsweredAtOnce) {
+  Play("stage at jefferson/entrance\nstage at hotel");
+  const Vec3 crime = Refs().policeCarDestination->Position();
+  Level().CallPoliceImidiatly(crime, 40s);
+  session.Wait(5);
+  Level().CallTheCop(crime);
+  EXPECT_THAT(SecondsToDispatch(), testing::AllOf(testing::Ge(142), testing::Le(202.1)));
+
+  // They come, find nobody, wait and leave.
+  const auto isThere = [&] { return glm::distance(Refs().PoliceCar->Position(), crime) < 21; };
+  EXPECT_TRUE(session.WaitUntil(isThere, 40));
+  EXPECT_TRUE(session.WaitUntil([] { return FirstCar().isCrimeChecked; }, 12));
+  Level().CallPoliceImidiatly(crime, 90s);
+  EXPECT_NEAR(SecondsToDispatch(), 2, 0.1);
+}
+
+TEST_F(PoliceTest, AThiefWhoGetsOutOfSightIsForgotten) {
+  Play("stage at shaw/entrance\nstage at shaw");
+  Level().CallPoliceImidiatly(PlayerFeet(), 5s);
+  ASSERT_TRUE(session.WaitUntil([] { return Level().isPlayerDoneSuspecious; }, 60));
+  Refs().FPSplayer->SetPosition({-200, 18.2f, -60});  // On the roof.
+  EXPECT_TRUE(session.WaitUntil([] { return !Level().isPoliceFollowing; }, 55));
+  EXPECT_TRUE(session.WaitUntil([] { return FirstCar().isCrimeChecked; }, 70));
+  EXPECT_FALSE(Level().isPlayerDoneSuspecious);
+}
+
+TEST_F(PoliceTest, TheSupermarketsAlarmCountsDownAndIsRestartedOnlyByAnotherLength) {
+  Play("stage at supermarket");
+  Level().isPlayerSuspectForSuperMarkeet = true;
+  Level().SendPoliceCallForMarkeet(PlayerFeet(), 100);
+  session.Wait(2.5f);
+  Level().SendPoliceCallForMarkeet(PlayerFeet(), 100);
+  Play("expect text \"Police will arrive in 98 sec.\"");
+  EXPECT_TRUE(Refs().AlarmSuperMarkeet->Owner().IsActive());
+
+  Level().SendPoliceCallForMarkeet(PlayerFeet(), 40);
+  Play("expect text \"Police will arrive in 40 sec.\"\nstage at jefferson");
+  EXPECT_NEAR(SecondsToDispatch(), 23, 1);
+  EXPECT_TRUE(session.WaitUntil([] { return !Level().isalarmRunning; }, 18));
+  EXPECT_FALSE(Refs().AlarmSuperMarkeet->Owner().IsActive());
+}
+
+TEST_F(PoliceTest, ABribeAfterAKnockDownRestoresEverything) {
+  Play("stage money 500");
+  session.Wait(2);
+  const Object& car = *Refs().PoliceCar;
+  Refs().FPSplayer->SetPosition(car.Position() + car.Right() + kUp);
+  Play("until shown policeBribePannel within 5\nwait 0.5");
+  EXPECT_FALSE(Level().isPlayerAlive);
+  const Vec3 stopped = car.Position();
+
+  Play("tap bribeBtn\nexpect money = 0\nwait 8\nexpect shown playerControles");
+  EXPECT_TRUE(Level().isPlayerAlive);
+  EXPECT_FALSE(Level().isPlayerDoneSuspecious);
+  EXPECT_GT(glm::distance(car.Position(), stopped), 30);
+}
+
+TEST_F(PoliceTest, TheFourthRamEndsTheGameAndNoBribeIsOfferedOverIt) {
+  Play("stage car 0\nwait 2");
+  for (int ram = 1; ram <= 4; ++ram) {
+    EXPECT_FALSE(Level().IsGameOver) << ram;
+    Ram(*Refs().PoliceCar, 5.5f);
+    EXPECT_TRUE(Level().isPlayerDoneSuspecious);
+  }
+  Play("until shown gameOverPannel within 2\nwait 25\nexpect not shown policeBribePannel");
+}
+
+TEST_F(PoliceTest, ThePatrolCarLetsAnInnocentGoButNotASuspect) {
+  const Object& car = World::Get().Find<Wondring_Police>()->Owner();
+  const auto touchIt = [&] {
+    Refs().FPSplayer->SetPosition(car.Position() - car.Forward() * 2.45f + kUp);
+    Play("until not shown playerControles within 1");
+  };
+  touchIt();
+  Play("until shown playerControles within 5\nstage at police");
+  touchIt();
+  Level().isPlayerDoneSuspecious = true;
+  Play("until shown gameOverPannel within 8");
+}
+
+TEST_F(PoliceTest, AStrollerReportsLockPickingEachTimeThatHeSeesIt) {
+  const Object& stroller = World::Get().Find<pedestrians>()->Owner();
+  const auto pickALockBeforeHim = [&] {
+    Level().hileInstrucetionpanel();
+    StandAt(stroller.Position() + stroller.Forward() * 6.0f);
+    Level().isplayerOppningLock = true;
+    Play("until text red-handedly within 3");
+    Level().isplayerOppningLock = false;
+    Play("stage at jefferson\nwait 3");
+  };
+  pickALockBeforeHim();
+  pickALockBeforeHim();
+}
+
+TEST_F(PoliceTest, ACrowdPedestrianWhoIsRunOverDropsCashAndIsPutBack) {
+  Play("stage car 0");
+  const auto& victim = *World::Get().Find<newPedestrians>();
+  Ram(victim.Owner(), 5);
+  ASSERT_TRUE(victim.isDie);
+  EXPECT_TRUE(Level().pedistrinKilled);
+
+  Play("key S 0.5\nkey E\nwait 4\nuse droppedCash\nuntil money >= 1\nstage at jefferson");
+  EXPECT_TRUE(session.WaitUntil([&] { return !victim.isDie; }, 195));
+  EXPECT_FALSE(Level().pedistrinKilled);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -69,9 +69,7 @@ void Charactor::ChangeState(CharactorStates state) {
   isNormalIdel &= state == Idel;
   if (state == Chaseing) return BeginChase();
   if (state == Attacking) sendPoliceCall |= !stick->IsActive();
-  if (!sendPoliceCall) return;
   CallThePolice();
-  Level().ShowInstruction(kOwnerCalledHint);
 }
 
 void Charactor::BeginChase() {
@@ -89,14 +87,14 @@ void Charactor::BeginChase() {
   CallThePolice();
 }
 
+// She calls once, since every further call would put the police off anew.
 void Charactor::CallThePolice() {
-  constexpr float kKeepsCallingFor = 61;
-  if (!stick->IsActive()) {
-    Level().CallPoliceImidiatly(Owner().Position(), 90s);
-  } else {
-    Level().CallTheCop(Owner().Position());
-  }
-  CallLater("SendPoliceCallAgian", kKeepsCallingFor, [this] { sendPoliceCall = false; });
+  constexpr float kSecondsBetweenCalls = 61;
+  if (!sendPoliceCall || IsCallPending("SendPoliceCallAgian")) return;
+  CallLater("SendPoliceCallAgian", kSecondsBetweenCalls, [this] { sendPoliceCall = false; });
+  Level().ShowInstruction(kOwnerCalledHint);
+  if (stick->IsActive()) return Level().CallTheCop(Owner().Position());
+  Level().CallPoliceImidiatly(Owner().Position(), 90s);
 }
 
 void Charactor::SightChanged(bool isSeen) {
@@ -161,7 +159,7 @@ void Charactor::Attack() {
 
 void Charactor::TakeDamage(Vec3 point, int damage) {
   if (!WoundOwner(point, damage)) return;
-  if (sendPoliceCall) CallThePolice();
+  CallThePolice();
   RangeSensor().SetEnabled(false);
   DieAtHome();
   Owner().Get<FieldOfView>().SetEnabled(false);

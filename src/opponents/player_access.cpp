@@ -29,6 +29,7 @@ void SeizePlayer() {
   const Object& leaveLock = *Refs().ExitopenLock;
   if (leaveLock.IsActive()) leaveLock.Get<Button>().clicked.Raise();
   Level().ToggleUi(false);
+  Level().hileInstrucetionpanel();
 }
 
 void ShowInPlayersPlace(Object& figure) {

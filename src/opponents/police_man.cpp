@@ -1,6 +1,7 @@
 #include "opponents/police_man.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
@@ -117,34 +118,32 @@ void ShowArrestBy(Object& officer) {
 
 void policemanCam::SetCamPosition() {
   // Turns away from straight behind the thief, the best first.
-  constexpr std::array kSides{50.0f, -50.0f, 90.0f, -90.0f, 25.0f, -25.0f, 135.0f, -135.0f, 10.0f};
-  constexpr float kChestHeight = 1.1f;
+  constexpr std::array kSides{35.0f, -35.0f, 60.0f, -60.0f, 15.0f, -15.0f, 110.0f, -110.0f, 160.0f};
+  constexpr float kChestHeight = 1.15f;
   constexpr float kClearance = 0.25f;
+  constexpr float kMarginDegrees = 25;
+  Physics& physics = Physics::Get();
   const QueryFilter walls{.layers = layers::kScenery};
   const Vec3 thief = Theif->Position() + kUp * kChestHeight;
   const Vec3 captor = PoliceMan->Position() + kUp * kChestHeight;
-  const Vec3 middle = (thief + captor) / 2.0f;
-  const float gap = glm::distance(thief, captor);
-  const float wanted = posOffset.z + gap / 2;
+  const float wanted = glm::length(posOffset);
 
-  Vec3 best = middle;
+  Vec3 best = thief;
   float bestRoom = 0;
   for (const float side : kSides) {
-    const Vec3 offset = FromYaw(YawOf(thief - captor) + side) * Vec3(0, posOffset.y, wanted);
-    const Ray out{middle, Direction(offset)};
-    const auto wall = Physics::Get().SphereCast(out, kClearance, wanted, walls);
+    const Ray out{thief, FromYaw(YawOf(thief - captor) + side) * Direction(posOffset)};
+    const auto wall = physics.SphereCast(out, kClearance, wanted, walls);
     const float reach = wall ? wall->distance : wanted;
-    const bool seesBoth = !Physics::Get().IsBlocked(out.At(reach), thief, walls) &&
-                          !Physics::Get().IsBlocked(out.At(reach), captor, walls);
-    const float room = seesBoth ? reach : reach / 4;
+    const float room = physics.IsBlocked(out.At(reach), captor, walls) ? reach / 3 : reach;
     if (room <= bestRoom) continue;
     bestRoom = room;
     best = out.At(reach);
   }
-  Owner().SetPosition(best);
-  Owner().LookAt(middle);
-  const float halfView = glm::degrees(std::atan2(gap / 2 + 1, glm::distance(best, middle)));
-  Owner().Get<Camera>().fieldOfView = std::clamp(2 * halfView, maxZoomIn, maxZoomOut);
+  const Vec3 toThief = Direction(thief - best);
+  const Vec3 toCaptor = Direction(captor - best);
+  Owner().SetPose(best, LookRotation(toThief + toCaptor));
+  Owner().Get<Camera>().fieldOfView =
+      std::clamp(AngleBetween(toThief, toCaptor) + kMarginDegrees, maxZoomIn, maxZoomOut);
 }
 
 void PistalLookAt::OnAfterFrame() {

@@ -48,14 +48,14 @@ class PoliceMan : public Person, public Watcher, public RangeListener {
 /// hands up through the arrest camera.
 void ShowArrestBy(Object& officer);
 
-/// A camera that frames a capture from whichever side has the most room.
+/// A camera that frames a capture over whichever of the thief's shoulders has the most room.
 class policemanCam : public Component {
  public:
   /// The captor: the officer, or a car.
   Handle<Object> PoliceMan;
   Handle<Object> Theif;
-  /// How far above the middle of the two it stands (y), and at least how far from it (z).
-  Vec3 posOffset{0, 0.6f, 3};
+  /// How far above the thief's chest it stands (y), and how far from him (z).
+  Vec3 posOffset{0, 0.6f, 2.6f};
   /// The bounds of its field of view.
   float maxZoomIn = 55;
   float maxZoomOut = 75;

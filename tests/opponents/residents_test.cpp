@@ -174,6 +174,7 @@ TEST_F(ResidentTest, TheGrannyWithoutHerStickCallsThePoliceInstead) {
   EnterCity();
   auto& granny = Inhabitant<Grany>("geller/granny");
   granny.stick->SetActive(false);
+  Play("stage at \"geller/wander 5\"");
   StandBefore(granny);
   Play("wait 6\nstage at jefferson");
   EXPECT_EQ(PlayerHitPoints(), 100);

@@ -223,7 +223,8 @@ void EnemyAi::PhoneThePolice(int hint) {
 void EnemyAi::OnAfterFrame() {
   constexpr float kTurnRate = 12;
   if (Level().isPaused) return;
-  if (currentState == State::Attack || currentState == AttackWithHands || currentState == Surprise) {
+  if (currentState == State::Attack || currentState == AttackWithHands ||
+      currentState == Surprise) {
     TurnTowards(Owner(), PlayerFeet(), EaseShare(kTurnRate, Clock::Get().Delta()));
   }
   if (currentState == Chase || currentState == GoingForIdel || currentState == Idel) ChangeState();

@@ -23,9 +23,7 @@ Kind& Inhabitant(std::string_view path) {
 
 class ResidentTest : public CityTest {
  protected:
-  void StandAt(Vec3 feet) {
-    Play(fmt::format("stage at {},{},{}", feet.x, feet.y, feet.z));
-  }
+  void StandAt(Vec3 feet) { Play(fmt::format("stage at {},{},{}", feet.x, feet.y, feet.z)); }
 
   void StandBefore(const Component& someone) {
     constexpr float kTwoPaces = 1.9f;
@@ -58,8 +56,12 @@ void PrintTo(const Reaction& reaction, std::ostream* out) {
 }
 
 const Reaction kReactions[] = {
-    {"roger/StickMan", {State::Surprise, State::GoingForWeapon, State::PickWeapon, State::Attack}, true},
-    {"adam/StickMan", {State::Surprise, State::GoingForWeapon, State::PickWeapon, State::Attack}, true},
+    {"roger/StickMan",
+     {State::Surprise, State::GoingForWeapon, State::PickWeapon, State::Attack},
+     true},
+    {"adam/StickMan",
+     {State::Surprise, State::GoingForWeapon, State::PickWeapon, State::Attack},
+     true},
     {"miller/HandMan", {State::Surprise, State::AttackWithHands}, true},
     {"shaw/Coward", {State::Surprise, State::Calling, State::GoingForScare, State::Scare}, false},
     {"adam/Coward", {State::Surprise, State::Calling, State::GoingForScare, State::Scare}, false},

@@ -32,14 +32,16 @@ class Household {
       : city_(city), people_(*city.people), house_(house), entry_(std::move(entry)) {}
 
   void AddResident() {
-    entry_.AllowOnly({"is", "look", "at", "pose", "seat", "stick", "hides", "phone", "calls", "voice"});
+    entry_.AllowOnly(
+        {"is", "look", "at", "pose", "seat", "stick", "hides", "phone", "calls", "voice"});
     const Figure figure = AddOwner();
     auto& resident = figure.root.Add<EnemyAi>();
-    resident.cheractorType = entry_["is"].OneOf<CheractorType>({{"StickMan", CheractorType::StickMan},
-                                                {"HandMan", CheractorType::HandMan},
-                                                {"Coward", CheractorType::Coward},
-                                                {"CowardWash", CheractorType::CowardWash},
-                                                {"CowardHide", CheractorType::CowardHide}});
+    resident.cheractorType =
+        entry_["is"].OneOf<CheractorType>({{"StickMan", CheractorType::StickMan},
+                                           {"HandMan", CheractorType::HandMan},
+                                           {"Coward", CheractorType::Coward},
+                                           {"CowardWash", CheractorType::CowardWash},
+                                           {"CowardHide", CheractorType::CowardHide}});
     resident.canCallPolice = entry_.Or("calls", false);
     resident.walkingSpeed = People::kWalkSpeed;
     resident.runingSpeed = People::kRunSpeed;
@@ -69,7 +71,8 @@ class Household {
     granny.stick = people_.Give(figure.parts.rightGrip, "cane");
     granny.mobilePhone = LayPhone();
     for (const DataNode& name : entry_["wanders"].Items()) {
-      granny.wanderPoints.push_back(AddGoal(*house_.Spot(name.As<std::string>()).object, "WavePoint"));
+      granny.wanderPoints.push_back(
+          AddGoal(*house_.Spot(name.As<std::string>()).object, "WavePoint"));
     }
 
     AddBody(granny);
@@ -82,11 +85,14 @@ class Household {
     AddVoice(figure.model, "shout").pitch = 1.7f;
     MakeSensor(figure.model, kGrannysEars).Owner().Add<PlayerDetection>();
 
-    AnimatorGraph graph = people_.ActivityGraph(
-        "stoop", {{.state = "Surprised", .clip = "startle", .parameter = "isSurprised", .playsThrough = true, .speed = 0.55f},
-                  {"Attack", "swing", "isAttack"},
-                  {"Terified", "cower", "isTarifying"},
-                  {"Walk", "shuffle", "isWalk"}});
+    AnimatorGraph graph = people_.ActivityGraph("stoop", {{.state = "Surprised",
+                                                           .clip = "startle",
+                                                           .parameter = "isSurprised",
+                                                           .playsThrough = true,
+                                                           .speed = 0.55f},
+                                                          {"Attack", "swing", "isAttack"},
+                                                          {"Terified", "cower", "isTarifying"},
+                                                          {"Walk", "shuffle", "isWalk"}});
     people_.Animate(figure.model, WithDeaths(people_, std::move(graph), "Die"));
     AddHomelight();
   }
@@ -104,8 +110,11 @@ class Household {
     snore.loop = true;
     snore.playOnEnable = true;
     // It does not carry through the floor.
-    const BoxForm storey{.size = {2 * kSnoreCarries, 1.4f, 2 * kSnoreCarries}, .center = kUp / 2.0f};
-    MakeSensor(figure.root.AddChild("earshot"), storey).Owner().Add<PlayerDetectorForGirlSound>(snore);
+    const BoxForm storey{.size = {2 * kSnoreCarries, 1.4f, 2 * kSnoreCarries},
+                         .center = kUp / 2.0f};
+    MakeSensor(figure.root.AddChild("earshot"), storey)
+        .Owner()
+        .Add<PlayerDetectorForGirlSound>(snore);
   }
 
   void AddCarOwner() {

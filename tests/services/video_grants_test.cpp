@@ -56,68 +56,70 @@ void OfferSecondScan() {
 void ShopWithoutMoney() {
   Level().PlayerEnterInBlackMarket(devices::kCrowbar);
   Refs().BMM->BuyBtnClickFromDiscription();
-  void Capture() {
-    Level().ShowPoliceBribePanel();
-  }
+}
 
-  const Grant kGrants[] = {
-      {"BlackMarket", ShopWithoutMoney, "marketVideoBtn", Money, 500},
-      {"House", [] { Level().BuyBtnPannel(); }, "houseVideoBtn", Money, 500},
-      {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7",
-       [] { return Loot().maxBagWeight; }, 3},
-      {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; },
-       1},
-      {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
-      {"Bribe", Capture, "bribeVideoBtn", [] { return int{!Level().isPaused}; }, 1},
-      {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
-      {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},
-      {"ShortOfMoney", [] { Refs().InsufitientMoneyGlobal->SetActive(true); },
-       "shortOfMoneyVideoBtn", Money, 500},
-  };
+void Capture() {
+  Level().ShowPoliceBribePanel();
+}
 
-  class VideoGrant : public CityTest, public testing::WithParamInterface<Grant> {};
+const Grant kGrants[] = {
+    {"BlackMarket", ShopWithoutMoney, "marketVideoBtn", Money, 500},
+    {"House", [] { Level().BuyBtnPannel(); }, "houseVideoBtn", Money, 500},
+    {"Bag", [] { Level().OnOpenNewOfferbtnClick1(); }, "buyBag7",
+     [] { return Loot().maxBagWeight; }, 3},
+    {"Scan", OfferSecondScan, "scanGamplayBtn", [] { return GameManager::Instance().scanCount; },
+     1},
+    {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
+    {"Bribe", Capture, "bribeVideoBtn", [] { return int{!Level().isPaused}; }, 1},
+    {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
+    {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},
+    {"ShortOfMoney", [] { Refs().InsufitientMoneyGlobal->SetActive(true); }, "shortOfMoneyVideoBtn",
+     Money, 500},
+};
 
-  TEST_P(VideoGrant, PaysNothingWhenAbandonedAndOnceWhenWatched) {
-    const Grant& grant = GetParam();
-    const std::string tap = fmt::format("wait 0.5\ntap {}\nexpect shown adVideo\n", grant.button);
-    EnterCity();
-    grant.offer();
-    const int before = grant.measure();
-    Play(tap + "wait 4\ntap adVideoClose\nwait 6");
-    EXPECT_EQ(grant.measure(), before);
+class VideoGrant : public CityTest, public testing::WithParamInterface<Grant> {};
 
-    grant.offer();
-    Play(tap + "wait 12");
-    EXPECT_EQ(grant.measure(), before + grant.gain);
-    Play(fmt::format("expect not shown {}", grant.button));
+TEST_P(VideoGrant, PaysNothingWhenAbandonedAndOnceWhenWatched) {
+  const Grant& grant = GetParam();
+  const std::string tap = fmt::format("wait 0.5\ntap {}\nexpect shown adVideo\n", grant.button);
+  EnterCity();
+  grant.offer();
+  const int before = grant.measure();
+  Play(tap + "wait 4\ntap adVideoClose\nwait 6");
+  EXPECT_EQ(grant.measure(), before);
 
-    // Somebody else's video does not pay it again.
-    AdsRespnseHandle::Instance()->ShowRewardedAd({});
-    Play("wait 12\nexpect event RAD_2_AfterAd");
-    EXPECT_EQ(grant.measure(), before + grant.gain);
-  }
+  grant.offer();
+  Play(tap + "wait 12");
+  EXPECT_EQ(grant.measure(), before + grant.gain);
+  Play(fmt::format("expect not shown {}", grant.button));
 
-  INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
-                           testing::PrintToStringParamName());
+  // Somebody else's video does not pay it again.
+  AdsRespnseHandle::Instance()->ShowRewardedAd({});
+  Play("wait 12\nexpect event RAD_2_AfterAd");
+  EXPECT_EQ(grant.measure(), before + grant.gain);
+}
 
-  using Interstitial = CityTest;
+INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
+                         testing::PrintToStringParamName());
 
-  TEST_F(Interstitial, LetsGoOfTheControlsAndLeavesTheCarThatItFrozeDrivable) {
-    Play("stage pref isTotorialViewed 1\ninclude parts/continue.play");
-    Object& car = *Refs().newCarok;
-    Level().CurrentDrivenCar = car.Get<VehicleController>();
-    Input::Get().Push(KeyEvent{.key = Key::S});
-    Play("wait 0.2");
-    AdsRespnseHandle::Instance()->OnClickIADClosePanel();
-    Play("wait 0.1\nexpect shown adInterstitial");
-    EXPECT_TRUE(car.Get<Rigidbody>().IsKinematic());
-    EXPECT_EQ(World::Get().Find<Joystick>()->Value(), Vec2());
+using Interstitial = CityTest;
 
-    Input::Get().Push(KeyEvent{.key = Key::S, .isDown = false});
-    const Vec3 parked = car.Position();
-    Play("tap adInterstitialClose\nstage car 0\nkey W 2");
-    EXPECT_GT(glm::distance(car.Position(), parked), 3);
-  }
+TEST_F(Interstitial, LetsGoOfTheControlsAndLeavesTheCarThatItFrozeDrivable) {
+  Play("stage pref isTotorialViewed 1\ninclude parts/continue.play");
+  Object& car = *Refs().newCarok;
+  Level().CurrentDrivenCar = car.Get<VehicleController>();
+  Input::Get().Push(KeyEvent{.key = Key::S});
+  Play("wait 0.2");
+  AdsRespnseHandle::Instance()->OnClickIADClosePanel();
+  Play("wait 0.1\nexpect shown adInterstitial");
+  EXPECT_TRUE(car.Get<Rigidbody>().IsKinematic());
+  EXPECT_EQ(World::Get().Find<Joystick>()->Value(), Vec2());
+
+  Input::Get().Push(KeyEvent{.key = Key::S, .isDown = false});
+  const Vec3 parked = car.Position();
+  Play("tap adInterstitialClose\nstage car 0\nkey W 2");
+  EXPECT_GT(glm::distance(car.Position(), parked), 3);
+}
 
 }  // namespace
 }  // namespace morvane

@@ -257,6 +257,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   /// The radio's present track.
   int lastAudio = 0;
+  /// The zone in which the first heist's drive ends.
+  Handle<Object> pawnShopGreenCenter;
 
   void PlayerGetInTheCar(VehicleController& CurrentCar);
   /// The exit button: he is out a second later.

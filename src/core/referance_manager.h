@@ -20,6 +20,7 @@ class Button;
 class Camera;
 class CarBag;
 class CutSceneManager;
+class Joystick;
 class LevelManager;
 class StealableItem;
 class MapInfoParentHolder;
@@ -174,6 +175,7 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> mniMap;
   Handle<Object> menuButtons;
   Handle<Object> pauseBtn;
+  Handle<Joystick> joyStic;
   Handle<Object> PickUpBtn;
   Handle<Object> fIREbTN;
   /// Its parent's image is the gauge of the bag.
@@ -198,6 +200,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> InsufitientMoneyGlobal;
   Handle<Object> WarningPanel;
   Handle<Object> warningPanelForRestart;
+  /// The offer of the crowbar errand.
+  Handle<Object> tutorialBScreen;
 
   // Saving.
   Handle<Object> GameSavingPanel;

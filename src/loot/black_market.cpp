@@ -15,6 +15,8 @@
 #include "platform/ui/ui_text.h"
 #include "services/events.h"
 #include "story/quests_manager.h"
+#include "story/tutorials/totorial_control.h"
+#include "vehicles/navigation_manager.h"
 
 namespace morvane {
 namespace {
@@ -44,6 +46,10 @@ bool BlackMarkeetManager::IsForSale(int device) const {
   return device == devices::kAcidBottle || !DeviceBoughted.at(device);
 }
 
+bool BlackMarkeetManager::CanAfford(int device) const {
+  return Level().totalMoney >= blackMarketItems.at(device).itemPrice;
+}
+
 void BlackMarkeetManager::CurrentDisplayItem(int i) {
   const BlackMarketItem& item = blackMarketItems.at(i);
   currentDisplayItem = i;
@@ -51,6 +57,7 @@ void BlackMarkeetManager::CurrentDisplayItem(int i) {
   sideItemIcon->picture = item.itemIcon;
   sideItemDescription->text = item.itemDiscription;
   itemPriceTxt->text = FormatMoney(item.itemPrice);
+  if (IsForSale(i)) TotorialControl::Report(TotorialControl::kChooseTool);
   itemBuyBtn->SetActive(IsForSale(i));
   itemPruchasedBtn->SetActive(!IsForSale(i));
   ShowSelectedHighLighter(i);
@@ -65,11 +72,12 @@ void BlackMarkeetManager::ShowSelectedHighLighter(int selecteditem) {
 
 void BlackMarkeetManager::BuyBtnClickFromDiscription() {
   Level().PlayClick();
-  if (Level().totalMoney < Shown().itemPrice) {
+  if (!CanAfford(currentDisplayItem)) {
     events::RVSeen(fmt::format("Tool{}_OutOfCash", currentDisplayItem), "Cash");
     insufficientMoney->SetActive(true);
     return;
   }
+  TotorialControl::Report(TotorialControl::kPressBuy);
   confirmationPanel->SetActive(true);
 }
 
@@ -83,6 +91,7 @@ void BlackMarkeetManager::BuyDeviceConfirmed() {
   DeviceBoughted.at(item.index) = true;
   if (item.index == devices::kAcidBottle) ++asidBottlesCount;
   UpdateUI();
+  if (item.index == devices::kCrowbar) TotorialControl::Report(TotorialControl::kConfirmPurchase);
   AnnouncePurchase(item);
   CheckForBox(item.index);
   QuestsManager::Instance()->CheckToolPurchaseQuest(item.index);
@@ -140,10 +149,11 @@ Routine BlackMarkeetManager::moneyTextAnimation(int priceToDeduct) {
 
 void BlackMarkeet::PickUpItem() {
   Level().PlayerEnterInBlackMarket(devices::kLockPicks);
+  if (Level().isTotorialBisRuuning) NavigationManager::Instance()->RemoveDestinationPath();
 }
 
 void ToolAlert::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(other)) return;
+  if (!IsPlayer(other) || Level().isTotorialAisRuuning) return;
   if (std::ranges::count(tags::kLockedPlaces, Owner().Tag()) == 0) return;
   Level().requiredToolIndex.clear();
   if (!Level().isPlaceLocked(houseCodes, /*showInstruction=*/false)) return;

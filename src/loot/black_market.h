@@ -63,6 +63,7 @@ class BlackMarkeetManager : public Component {
 
   /// False once it is owned, unless it is sold by the piece.
   bool IsForSale(int device) const;
+  bool CanAfford(int device) const;
   void CurrentDisplayItem(int i);
   void ShowSelectedHighLighter(int selecteditem);
   void BuyBtnClickFromDiscription();

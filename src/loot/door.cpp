@@ -13,6 +13,7 @@
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
 #include "services/events.h"
+#include "story/tutorials/totorial_control.h"
 #include "vehicles/player_car.h"
 
 namespace morvane {
@@ -173,6 +174,9 @@ void Door::PushedBy(const Object& other) {
 Routine Door::WatchTrunk() {
   constexpr float kPatience = 10;
   constexpr float kNearby = 10;
+  if (Level().isTotorialAisRuuning && Tutorial().step == TotorialControl::kLoadTv) {
+    Tutorial().arrowInCarTrunk->SetActive(true);
+  }
   if (isOpen)
     events::Send(Level().isTotorialAisRuuning ? "T_CarTrunk_Opened" : "GP_CarTrunk_Opened");
   co_await Seconds(kPatience);

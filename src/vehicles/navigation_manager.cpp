@@ -8,6 +8,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/ui/ui_text.h"
 #include "services/events.h"
+#include "story/tutorials/totorial_control.h"
 #include "vehicles/route_graph.h"
 
 namespace morvane {
@@ -49,6 +50,7 @@ void NavigationManager::HouseChanged(const std::string& s) {
 }
 
 void NavigationManager::SetDestinationPath() {
+  if (Level().isTotorialAisRuuning) Tutorial().MapSetDestinationClick();
   events::Send(Level().isTotorialAisRuuning ? "T_Set_Destination" : "GP_Set_Destination");
   const bool onlyRemoves = startNavigation && !isHouseChanged;
   RemoveDestinationPath();

@@ -21,6 +21,9 @@
 #include "platform/ui/ui_image.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/tutorials/totorial_control.h"
+#include "story/tutorials/totorial_control_b.h"
+#include "story/tutorials/tutorial_zones.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/player_car.h"
 
@@ -42,6 +45,7 @@ constexpr int kPoliceFollowHint = 9;
 constexpr int kNothingLoadedHint = 30;
 constexpr int kCarResetHint = 54;
 constexpr int kSellHereHint = 70;
+constexpr int kSellLaptopHint = 108;
 constexpr int kCrowbarTutorialHint = 116;
 
 carAssories& DrivenParts() {
@@ -116,6 +120,15 @@ void HintAfterLastPlace(LevelManager& level) {
   // By lastAction: a house or shop, the pawn shop, the black market.
   constexpr std::array kHints{2, 6, 1};
   if (level.lastAction > 0) level.ShowInstruction(kHints.at(level.lastAction - 1));
+}
+
+/// A tutorial keeps him on its own route.
+Vec3 NearestResetPoint(Vec3 position) {
+  Handle<Object> points = NavigationManager::Instance()->NavigationPointsParent;
+  if (Level().isTotorialAisRuuning) points = Tutorial().RegenratePoints;
+  if (Level().isTotorialBisRuuning) points = TotorialControlB::Instance()->RegenratePoints;
+  const auto distance = [&](Object* point) { return glm::distance(point->Position(), position); };
+  return std::ranges::min(points->Children(), {}, distance)->Position();
 }
 
 std::array<Vec3, 2> FrontWheelPositions(const VehicleController& car) {
@@ -197,7 +210,9 @@ void LevelManager::PlayerGetOutFromCar_vosk() {
   DrivenParts().OpenFirstDoor();
   DrivenParts().ToggleTheColider(true);
 
-  if (isPlayerNearPawnShop && Loot().isStealanyThing(Currentcarnumber)) {
+  if (isTotorialAisRuuning && pawnShopGreenCenter->Get<showInstruction>().checker) {
+    ShowInstruction(kSellLaptopHint);
+  } else if (isPlayerNearPawnShop && Loot().isStealanyThing(Currentcarnumber)) {
     ShowInstruction(kSellHereHint);
   } else if (isTotorialBisRuuning) {
     ShowInstruction(kCrowbarTutorialHint);
@@ -233,7 +248,7 @@ void LevelManager::ReSetPos() {
   const bool hasJustGotIn = Clock::Get().Time() < car_.PlayerIntheCarTime + kLeastRideSeconds;
   if (!CurrentDrivenCar || (!isPlayerInCar && hasJustGotIn)) return;
   Object& car = CurrentDrivenCar->Owner();
-  const Vec3 road = NavigationManager::Instance()->NearestNode(car.Position()).Position();
+  const Vec3 road = NearestResetPoint(car.Position());
   car.SetPose(road + kUp, FromYaw(YawOf(car.Forward())));
   car.Get<CarStarter>().StopTheCar();
   ShowInstruction(kCarResetHint);

@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -69,7 +70,7 @@ bool Holds(HintCondition condition) {
       return Loot().itemsCarTrunk[kFirstCar].IsEmpty() && Loot().isShownItemPlaceEmpty;
 
     case HintCondition::LateInFirstHeist:
-      return false;
+      return Tutorial().step > TotorialControl::kSellLaptop;
   }
   return false;
 }

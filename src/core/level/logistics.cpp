@@ -19,6 +19,7 @@
 #include "services/ads.h"
 #include "services/events.h"
 #include "story/quests_manager.h"
+#include "story/tutorials/totorial_control.h"
 #include "vehicles/car_bag.h"
 
 namespace morvane {
@@ -148,6 +149,8 @@ void LevelManager::ToggleTextOnObject(const Object& object, bool value) {
 }
 
 void LevelManager::PlayerEnterInBlackMarket(int _index) {
+  if (isTotorialAisRuuning) return;
+  TotorialControl::Report(TotorialControl::kEnterMarket);
   ads::HideBanner();
   ads::HideRectangle();
   CallTogglePause(true);
@@ -162,6 +165,7 @@ void LevelManager::PlayerEnterInBlackMarket(int _index) {
 
 void LevelManager::PlayerOutFromBlackMarket() {
   constexpr float kReminderDelay = 3;
+  TotorialControl::Report(TotorialControl::kLeaveMarket);
   CallTogglePause(false);
   PlayClick();
   Refs().moneyTextAnimation2->SetActive(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "services/events.h"
+#include "story/tutorials/totorial_control.h"
 #include "vehicles/navigation_manager.h"
 
 namespace morvane {
@@ -94,7 +95,11 @@ void LevelManager::MapIconClicked(std::string s) {
   const MapIconInfo& place = mapIconInfo.at(index);
   NavigationManager& navigation = *NavigationManager::Instance();
   navigation.HouseChanged(s);
-  if (!isTotorialAisRuuning) SendEvent(place.EventNumber);
+  if (!isTotorialAisRuuning) {
+    SendEvent(place.EventNumber);
+  } else if (s == Tutorial().pawnShop->info && !navigation.startNavigation) {
+    Tutorial().MapIconClick();
+  }
   navigation.EndNode(*place.point, place.theemColor, s);
 
   const MapInfoParentHolder& card = *Refs().mapInfoParentHolderScript;

@@ -15,6 +15,7 @@
 #include "services/firebase_manager.h"
 #include "services/notification_scheduler.h"
 #include "story/cut_scene_manager.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -26,6 +27,11 @@ constexpr int kChallengeBonus = 10000;
 
 constexpr int kRobPlacesHint = 1;
 constexpr int kBuyToolsHint = 6;
+
+bool IsFirstPlay() {
+  const Preferences& preferences = Preferences::Get();
+  return preferences.Int("isloadGame") == 0 && preferences.Int("isTotorialViewed") == 0;
+}
 
 void ShowPlayerAndHud() {
   const ReferanceManager& refs = Refs();
@@ -98,6 +104,7 @@ void LevelManager::MakeFpsVisibal() {
   Loot().CheckBagFilling();
   UpdateMoney();
   ShowStreetLife(true);
+  IsFirstPlay() ? Tutorial().OnLearnBtnclick() : Tutorial().Dismiss();
   FurnitureManager::Instance()->ByDefultOnItems();
   refs.HouseBuyBanner->SetActive(!IshouseBaught);
 }

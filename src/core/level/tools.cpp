@@ -11,6 +11,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "services/ads.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -135,6 +136,7 @@ void LevelManager::TakeTool(int tool) {
   isPlayerHoldKnife = tool == tools::kKnife;
   MarkSlot(tool);
   ShowBottleCount(tool == tools::kAcidBottle);
+  if (tool == tools::kCrowbar) TotorialControl::Report(TotorialControl::kSelectCrowbar);
   if (tool == tools::kCrowbar) SetFirePicture(refs.CroBar);
   if (tool == tools::kKnife) SetFirePicture(refs.Knife);
   if (tool == tools::kStunGun) SetFirePicture(refs.ElectricGun);
@@ -192,6 +194,7 @@ void LevelManager::SelectLocal() {
 void LevelManager::HideWeapon(Animator& toolBar) {
   tools_.anim = toolBar;
   WeaponButtonIspressed = true;
+  TotorialControl::Report(TotorialControl::kOpenToolBar);
   AutoHide();
   if (isTotorialBisRuuning || isTutorialBMisRunning) return;
   CallLater("Hide", kToolBarSeconds, [this] { Hide(); });

@@ -21,6 +21,7 @@
 #include "services/ads.h"
 #include "services/events.h"
 #include "story/quests_manager.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -132,6 +133,9 @@ void StealManager::ReportExpensiveItem(const StealableItem& item) {
   if (item.price <= kDearestOrdinaryPrice) return;
   if (Preferences::Get().Int("isTotorialViewed") == 1) {
     ads::RequestInterstitial("ExpensiveItemPicked");
+  } else if (Level().isTotorialAisRuuning && item.ItemName.find("TV") != std::string::npos) {
+    const bool isFirstTime = Tutorial().step == TotorialControl::kTakeTv;
+    events::Send(isFirstTime ? "T_LED_Picked" : "T_LED_Picked_From_Trunk");
   }
 }
 

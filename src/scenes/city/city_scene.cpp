@@ -20,6 +20,7 @@
 #include "scenes/city/residents.h"
 #include "scenes/city/shops.h"
 #include "scenes/city/traffic.h"
+#include "scenes/city/tutorials.h"
 #include "scenes/city/underpass.h"
 #include "scenes/screens/black_market_screen.h"
 #include "scenes/screens/common_parts.h"
@@ -97,6 +98,7 @@ void WireCity(const CityFiles& files) {
 
   AddPoliceScreens(city);
   AddLevelPanels(city);
+  AddTutorials(city);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void AddPlayer(const City& city) {
   const OnFootControls controls = AddOnFootControls(city.hud, rig);
   refs.playerControles = controls.root;
   refs.crossHair = controls.crosshair.Owner();
+  refs.joyStic = controls.joystick;
   refs.PickUpBtn = controls.use.Owner();
   refs.fIREbTN = controls.fire.Owner();
 }

@@ -1,0 +1,171 @@
+#include "core/effects/highlights.h"
+#include "loot/steal_manager.h"
+#include "platform/kits/first_person/look.h"
+#include "platform/kits/first_person/usable.h"
+#include "platform/kits/touch/joystick.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/preferences.h"
+#include "story/tutorials/totorial_control.h"
+#include "support/city_test.h"
+
+namespace morvane {
+namespace {
+
+/// The moves of tests/journeys/parts/first_heist.play, in their order.
+constexpr const char* kMoves[] = {"heist_walk_to_door", "heist_try_door",
+                                  "heist_pick_lock",    "heist_take_laptop",
+                                  "heist_take_tv",      "heist_load_tv",
+                                  "heist_get_in",       "heist_open_map",
+                                  "heist_set_route",    "heist_drive_to_pawn_shop",
+                                  "heist_sell_laptop",  "heist_open_trunk",
+                                  "heist_unload_tv",    "heist_sell_tv"};
+constexpr int kMoveCount = std::size(kMoves);
+
+class TutorialTest : public CityTest {
+ protected:
+  void SetUp() override {
+    Play("stage no_interstitials");
+    Move("begin_first_game");
+  }
+
+  void Move(const std::string& lines) { Play("include parts/first_heist.play\n" + lines); }
+
+  void PlayHeist(int moves) {
+    Play("tap learnBtn");
+    for (int move = 0; move < moves; ++move) Move(kMoves[move]);
+  }
+
+  /// Nothing that the first heist takes away is still missing.
+  void ExpectFreePlay() {
+    Play(R"(
+      until tappable pauseBtn and tappable toggleSizeInner and tappable marketBtn within 5
+      expect not shown skipBtn and not shown lineBlocker and not shown blockCollider
+      expect not shown guideRails and not shown footPath and not shown roadSigns
+      tap toggleSizeInner
+      tap "black_marketPin icon"
+      tap toggleSizeOuter
+    )");
+    const TotorialControl& tutorial = Tutorial();
+    for (const Handle<Object> target :
+         {tutorial.HouseDoor, tutorial.frontDoorTohighLight, tutorial.carTrunkToHighLight,
+          tutorial.secondStealAbleItemToHighLight, tutorial.otherLoot.front()}) {
+      if (!target) continue;
+      EXPECT_TRUE(target->HasTag(kUsableTag)) << target->Name();
+      EXPECT_FALSE(target->Find<AnimateOutline>()) << target->Name();
+    }
+    EXPECT_TRUE(tutorial.frontDoorTohighLight->Get<Collider>().IsEnabled());
+    EXPECT_TRUE(tutorial.ImidiateDrop->interactable && tutorial.OpenInventory->interactable &&
+                tutorial.BackBtnFromSellPanel->interactable);
+    EXPECT_TRUE(Refs().FPSplayer->FindInChildren<Look>(Inactive::Include)->IsEnabled());
+    EXPECT_EQ(Refs().joyStic->axes, Joystick::Axes::Both);
+    EXPECT_TRUE(Loot().isPlayerHaveBag);
+    if (Level().isPlayerInCar) Play("expect tappable gas and tappable CarOutButton");
+  }
+};
+
+/// By the number of moves made.
+class TutorialStepTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialStepTest, SkippingLeavesAGameThatCanBePlayedOn) {
+  if (GetParam() == kMoveCount) GTEST_SKIP() << "nothing is left to skip";
+  PlayHeist(GetParam());
+  const int money = Level().totalMoney;
+  Play(R"(
+    tap skipBtn
+    if shown ExitopenLock
+      tap ExitopenLock
+    end
+    if shown toggleSizeOuter
+      tap toggleSizeOuter
+    end
+    until shown blackMarketBtnPressed
+  )");
+  EXPECT_EQ(Level().totalMoney, money + TotorialControl::kReward);
+  ExpectFreePlay();
+  Move(R"(
+    if shown CarOutButton
+      tap CarOutButton
+      until shown toolBtn
+    end
+    play_market_tutorial
+  )");
+  EXPECT_FALSE(Level().isTutorialBMisRunning);
+}
+
+TEST_P(TutorialStepTest, QuittingLeavesAGameThatCanBePlayedOn) {
+  PlayHeist(GetParam());
+  const bool wasSaved = Preferences::Get().Int("firstSave") == 1;
+  Play("restart");
+  if (wasSaved) {
+    Play(R"(
+      until shown Play
+      tap "Saved games"
+      tap firstSave
+      tap Load
+      until shown pauseBtn
+    )");
+  } else {
+    Move("begin_first_game\ntap skipLessonBtn");
+  }
+  EXPECT_EQ(wasSaved, GetParam() > 3) << "the first theft saves";
+  ExpectFreePlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialStepTest, testing::Range(0, kMoveCount + 1));
+
+TEST_F(TutorialTest, TheSkipAtTheStartPaysNothing) {
+  Play("key K\nwait 4\nexpect money = 0 and not shown blackMarketBtnPressed");
+  ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, PlayAfterQuittingStartsTheHeistAfresh) {
+  PlayHeist(5);
+  Play("restart");
+  Move("begin_first_game");
+  PlayHeist(5);
+}
+
+TEST_F(TutorialTest, NoWalkingBeforeTheLockLosesTheDoor) {
+  Move(R"(
+    key Esc
+    key S 3
+    key D 2
+    key W 20
+    key S 2
+    key W 5
+    key E
+    until shown openLock
+    key Esc
+    key S 1
+    expect text "to walk to the door"
+    key W 3
+    key E
+    heist_pick_lock
+  )");
+  EXPECT_EQ(Tutorial().step, TotorialControl::kTakeLaptop);
+}
+
+TEST_F(TutorialTest, EveryPointerCanBeFollowedByKeyboard) {
+  PlayHeist(7);
+  const auto press = [&](std::initializer_list<const char*> keys) {
+    for (const char* key : keys) Play(std::string("wait 1\nkey ") + key);
+  };
+  press({"M", "Enter", "Enter", "M"});
+  Move("heist_drive_to_pawn_shop\nwalk pawn_shop/counter");
+  press({"X", "Enter", "Enter"});
+  Move("heist_open_trunk\nheist_unload_tv\nheist_sell_tv");
+  press({"Enter", "B", "Enter", "Enter", "Enter", "Esc", "Tab", "1", "F"});
+  EXPECT_EQ(Tutorial().BMTutStep, TotorialControl::kMarketDone);
+  ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, CrashesCostNothingAndTheMarketStaysShut) {
+  PlayHeist(9);
+  Play("key A 0.1\nkey S 12\nkey W 20");
+  EXPECT_EQ(Level().currentCarHealth, 100);
+  Level().PlayerEnterInBlackMarket(0);
+  EXPECT_FALSE(Level().isPlayerInBlackMarkeet);
+}
+
+}  // namespace
+}  // namespace morvane

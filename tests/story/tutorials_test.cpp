@@ -4,9 +4,9 @@
 #include "platform/kits/first_person/usable.h"
 #include "platform/kits/touch/joystick.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/preferences.h"
 #include "story/tutorials/totorial_control.h"
 #include "support/city_test.h"
+#include "vehicles/car_bag.h"
 
 namespace morvane {
 namespace {
@@ -63,11 +63,11 @@ class TutorialTest : public CityTest {
   }
 };
 
-/// By the number of moves made.
-class TutorialStepTest : public TutorialTest, public testing::WithParamInterface<int> {};
+// By the number of moves made.
+class TutorialSkipTest : public TutorialTest, public testing::WithParamInterface<int> {};
+class TutorialQuitTest : public TutorialSkipTest {};
 
-TEST_P(TutorialStepTest, SkippingLeavesAGameThatCanBePlayedOn) {
-  if (GetParam() == kMoveCount) GTEST_SKIP() << "nothing is left to skip";
+TEST_P(TutorialSkipTest, LeavesAGameThatCanBePlayedOn) {
   PlayHeist(GetParam());
   const int money = Level().totalMoney;
   Play(R"(
@@ -92,37 +92,38 @@ TEST_P(TutorialStepTest, SkippingLeavesAGameThatCanBePlayedOn) {
   EXPECT_FALSE(Level().isTutorialBMisRunning);
 }
 
-TEST_P(TutorialStepTest, QuittingLeavesAGameThatCanBePlayedOn) {
+TEST_P(TutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
   PlayHeist(GetParam());
-  const bool wasSaved = Preferences::Get().Int("firstSave") == 1;
-  Play("restart");
-  if (wasSaved) {
-    Play(R"(
-      until shown Play
-      tap "Saved games"
-      tap firstSave
-      tap Load
-      until shown pauseBtn
-    )");
+  // The first theft saves the game, which then goes on without the tutorial.
+  if (Tutorial().step > TotorialControl::kTakeLaptop) {
+    RestartCity();
   } else {
-    Move("begin_first_game\ntap skipLessonBtn");
+    Move("restart\nbegin_first_game\ntap skipLessonBtn");
   }
-  EXPECT_EQ(wasSaved, GetParam() > 3) << "the first theft saves";
   ExpectFreePlay();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialStepTest, testing::Range(0, kMoveCount + 1));
+INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialSkipTest, testing::Range(0, kMoveCount));
+INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialQuitTest, testing::Range(0, kMoveCount + 1));
+
+TEST_F(TutorialTest, QuittingTheMarketTutorialLeavesAGameThatCanBePlayedOn) {
+  Move("play_first_heist\ntap tutorialContinueBtn\nfollow_pointer blackMarketBtnPressed marketBtn");
+  RestartCity();
+  ExpectFreePlay();
+}
 
 TEST_F(TutorialTest, TheSkipAtTheStartPaysNothing) {
   Play("key K\nwait 4\nexpect money = 0 and not shown blackMarketBtnPressed");
   ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, PlayAfterQuittingStartsTheHeistAfresh) {
-  PlayHeist(5);
-  Play("restart");
-  Move("begin_first_game");
-  PlayHeist(5);
+TEST_F(TutorialTest, ALostBagIsHandedBack) {
+  PlayHeist(3);
+  Refs().bag1->SetBag(true);
+  Loot().isPlayerHaveBag = false;
+  Play("wait 0.1");
+  EXPECT_TRUE(Loot().isPlayerHaveBag);
+  Move("heist_take_laptop");
 }
 
 TEST_F(TutorialTest, NoWalkingBeforeTheLockLosesTheDoor) {

@@ -1,5 +1,6 @@
 #include "opponents/enemy_ai.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "core/level_manager.h"

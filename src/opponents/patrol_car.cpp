@@ -66,9 +66,12 @@ void Wondring_Police::BecomeAggressive() {
 
 void Wondring_Police::HeadForNextPoint() {
   constexpr int kPointsToRegainRoad = 2;
+  const bool isPost = destPoint == 0;
   nav->SetDestination(PatrolPoint(destPoint));
   destPoint = (destPoint + 1) % PatrolPointCount();
-  if (destPoint == (lastWondringPoint + kPointsToRegainRoad) % PatrolPointCount()) {
+  if (isPost) {
+    nav->rules.areas = kAllAreas;
+  } else if (destPoint == (lastWondringPoint + kPointsToRegainRoad) % PatrolPointCount()) {
     nav->rules.areas = kAllAreas & ~MaskOf(kWalkableArea);
   }
 }

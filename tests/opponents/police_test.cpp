@@ -40,6 +40,8 @@ class PoliceTest : public CityTest {
     session.Wait(1.2f);
   }
 
+  static void HideOnRoof() { Refs().FPSplayer->SetPosition({-200, 18.2f, -60}); }
+
   static PoliceCar& FirstCar() { return Refs().PoliceCar->Get<PoliceCar>(); }
 };
 
@@ -97,11 +99,24 @@ TEST_F(PoliceTest, ALaterReportReplacesAnEarlierOneAndASecondCrimeIsAnsweredAtOn
   EXPECT_NEAR(SecondsToDispatch(), 2, 0.1);
 }
 
+TEST_F(PoliceTest, TheOfficerFindsAThiefWhoStaysInAnyPlaceAndCanDoSoAgainAfterABribe) {
+  Play("stage money 5000");
+  for (const char* spot : {"jefferson/entrance", "roger/hiding place", "shaw/hiding place",
+                           "miller/hiding place 2", "adam/hiding place", "copper/sleeper",
+                           "coffee_shop/entrance", "dvd_shop/entrance", "jewellery/entrance"}) {
+    Play(fmt::format("stage at \"{}\"", spot));
+    Level().CallPoliceImidiatly(PlayerFeet(), 1s);
+    const auto isArrested = [] { return Refs().TheifForPoliceMan->IsActive(); };
+    ASSERT_TRUE(session.WaitUntil(isArrested, 90)) << spot;
+    Play("until shown policeBribePannel within 6\nwait 0.5\ntap bribeBtn");
+  }
+}
+
 TEST_F(PoliceTest, AThiefWhoGetsOutOfSightIsForgotten) {
   Play("stage at shaw/entrance\nstage at shaw");
   Level().CallPoliceImidiatly(PlayerFeet(), 5s);
   ASSERT_TRUE(session.WaitUntil([] { return Level().isPlayerDoneSuspecious; }, 60));
-  Refs().FPSplayer->SetPosition({-200, 18.2f, -60});  // On the roof.
+  HideOnRoof();
   EXPECT_TRUE(session.WaitUntil([] { return !Level().isPoliceFollowing; }, 55));
   EXPECT_TRUE(session.WaitUntil([] { return FirstCar().isCrimeChecked; }, 70));
   EXPECT_FALSE(Level().isPlayerDoneSuspecious);
@@ -155,7 +170,15 @@ TEST_F(PoliceTest, ThePatrolCarLetsAnInnocentGoButNotASuspect) {
     Play("until not shown playerControles within 1");
   };
   touchIt();
-  Play("until shown playerControles within 5\nstage at police");
+  Play("until shown playerControles within 5");
+  HideOnRoof();
+
+  // An alarm sends it once round its block.
+  const Vec3 post = car.Position();
+  Level().isPlayerDoneSuspecious = true;
+  EXPECT_TRUE(session.WaitUntil([&] { return glm::distance(car.Position(), post) > 80; }, 30));
+  EXPECT_TRUE(session.WaitUntil([&] { return glm::distance(car.Position(), post) < 0.5f; }, 90));
+  session.Wait(2);
   touchIt();
   Level().isPlayerDoneSuspecious = true;
   Play("until shown gameOverPannel within 8");

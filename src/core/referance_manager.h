@@ -175,6 +175,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> mniMap;
   Handle<Object> menuButtons;
   Handle<Object> pauseBtn;
+  /// Opens the black market.
+  Handle<Object> BMButton;
   Handle<Joystick> joyStic;
   Handle<Object> PickUpBtn;
   Handle<Object> fIREbTN;

@@ -168,5 +168,32 @@ TEST_F(TutorialTest, CrashesCostNothingAndTheMarketStaysShut) {
   EXPECT_FALSE(Level().isPlayerInBlackMarkeet);
 }
 
+class ErrandTest : public CityTest {
+ protected:
+  void SetUp() override {
+    EnterCity();
+    Play("wait 10\nstage car 0\nstage at pawn_shop\nwait 2");
+    Play("expect not shown errandBtn\nstage money 1000\nwait 2\ntap errandBtn");
+  }
+};
+
+TEST_F(ErrandTest, OnceSkippedItIsNotOfferedAgain) {
+  Play("tap skipErrandBtn\nwait 2\nexpect tappable gas and not shown errandBtn");
+}
+
+TEST_F(ErrandTest, ItIsCalledOffForOneWhoCanNoLongerPay) {
+  Play(R"(
+    tap takeErrandBtn
+    stage money 0
+    stage at black_market
+    tap CarOutButton
+    wait 2
+    use black_market/dealer
+    tap BlackMarkeetPannelClose
+    until tappable marketBtn within 1
+  )");
+  EXPECT_FALSE(Level().isTotorialBisRuuning);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -145,6 +145,7 @@ AudioSource& AddMusic(const City& city, std::string name, std::string_view tune)
 
 void WireHouse(const City& city, Object& guides, TotorialControl& tutorial) {
   constexpr float kArrowLength = 0.4f;
+  constexpr float kArrowHeight = 1.35f;
   constexpr float kMarkerFromDoor = 1.1f;
   const Building& house = city.buildings.at("jefferson");
   const Vec3 door = ThresholdOf(house);
@@ -166,8 +167,8 @@ void WireHouse(const City& city, Object& guides, TotorialControl& tutorial) {
   const Vec3 midStreet = start + Ahead() * 11.0f;
   tutorial.backFootPath =
       AddFootPath(guides, "backFootPath", {door, midStreet, trunk + kForward * 2.4f, trunk});
-  tutorial.ArrowOnWall = AddSideArrow(guides, "ArrowOnWall", 0.7f);
-  tutorial.ArrowOnWall->SetPose(door + Vec3(0, floor + 2, 0.4f), FromYaw(90));
+  tutorial.ArrowOnWall = AddDownArrow(guides, "ArrowOnWall", kArrowLength);
+  tutorial.ArrowOnWall->SetPosition(door + kUp * (floor + kArrowHeight));
 
   Object& laptop = *house.Spot("first laptop").object;
   Object& tv = *house.Spot("first TV").object;
@@ -237,8 +238,8 @@ void WireHud(const City& city, TotorialControl& tutorial) {
   tutorial.toolSelectionBtn = part("toolBtn");
   tutorial.HifeInfobtn = refs.hideInfoBtn;
   tutorial.infoBtn_savebtns = {part("saveBtn"), part("progressBtn")};
-  tutorial.itemsToHide = {part("marketBtn"), part("questBtn"), part("carMusicBtn"),
-                          part("assistBtn"), *part("xpBarFiller")->Parent()};
+  tutorial.itemsToHide = {refs.BMButton, part("questBtn"), part("carMusicBtn"), part("assistBtn"),
+                          *part("xpBarFiller")->Parent()};
   tutorial.uiTutorialScript->itemsToHide = {part("runBtn")};
   tutorial.ImidiateDrop = refs.dropShownItemBtn->Get<Button>();
   tutorial.OpenInventory = refs.inventoryButton->Get<Button>();
@@ -274,7 +275,7 @@ void WireErrand(const City& city, Object& root, TotorialControlB& errand) {
   }
   errand.UiButtonToolBtn = part("toolBtn").Get<UiImage>();
   errand.UicrowbarBtn = part("crowbarSlot").Get<UiImage>();
-  errand.thingsToDeActivateInBM = {part("marketBtn"), part("shopBtn"), part("questBtn"),
+  errand.thingsToDeActivateInBM = {city.refs.BMButton, part("shopBtn"), part("questBtn"),
                                    part("carMusicBtn")};
   errand.music = AddMusic(city, "errandMusic", "radio_hot_goods");
 }

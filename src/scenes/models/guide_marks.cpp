@@ -80,6 +80,15 @@ MeshPtr BuildArrow(float length) {
   return Mesh::Create(shapes.Build());
 }
 
+/// Points along its object's x, sliding to and fro.
+Object& AddSideArrow(Object& parent, std::string name, float length) {
+  Object& holder = AddHidden(parent, std::move(name));
+  Object& arrow = AddMark(holder, "shape", BuildArrow(length));
+  arrow.SetLocalRotation(AngleAxis(90, kForward));
+  arrow.Add<LeftArrowEffect>(length / 3, 0.5f);
+  return holder;
+}
+
 void AddTurnArrows(Object& signs, const std::vector<Vec3>& way) {
   constexpr float kLength = 4;
   constexpr float kHeight = 3;
@@ -130,14 +139,6 @@ Object& AddDownArrow(Object& parent, std::string name, float length) {
   Object& arrow = AddMark(holder, "shape", BuildArrow(length));
   arrow.SetLocalPosition(kUp * kRoomToBob);
   arrow.Add<DownArrowEffect>();
-  return holder;
-}
-
-Object& AddSideArrow(Object& parent, std::string name, float length) {
-  Object& holder = AddHidden(parent, std::move(name));
-  Object& arrow = AddMark(holder, "shape", BuildArrow(length));
-  arrow.SetLocalRotation(AngleAxis(90, kForward));
-  arrow.Add<LeftArrowEffect>(length / 3, 0.5f);
   return holder;
 }
 

@@ -15,8 +15,6 @@ Object& AddFootPath(Object& parent, std::string name, const std::vector<Vec3>& w
 Object& AddRoadSigns(Object& parent, std::string name, const std::vector<Vec3>& way);
 /// Points down at its object's origin, bobbing.
 Object& AddDownArrow(Object& parent, std::string name, float length);
-/// Points along its object's x, sliding to and fro.
-Object& AddSideArrow(Object& parent, std::string name, float length);
 /// A ring on the ground with rising sparks, and a trigger that feels the player.
 Object& AddMarker(Object& parent, std::string name, float radius);
 /// An outline on the ground, `size` along x and z.

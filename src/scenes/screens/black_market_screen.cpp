@@ -251,12 +251,14 @@ void AddBlackMarketScreen(const City& city) {
   AddCatalogue(screen.body, market, refs);
   AddSide(screen.body, market);
   AddPrompts(screen.root, market);
-  AddMenuButton(
-      city, "marketBtn", MenuSlot::Market,
-      {.icon = "mask",
-       .caption = "Market",
-       .keys = {Key::B},
-       .onClick = Call(city.level, &LevelManager::PlayerEnterInBlackMarket, devices::kLockPicks)});
+  refs.BMButton =
+      AddMenuButton(city, "marketBtn", MenuSlot::Market,
+                    {.icon = "mask",
+                     .caption = "Market",
+                     .keys = {Key::B},
+                     .onClick = Call(city.level, &LevelManager::PlayerEnterInBlackMarket,
+                                     devices::kLockPicks)})
+          .Owner();
   AddToolAlertPanel(city);
   AddRequiredDevicePanel(city);
 }

@@ -8,8 +8,9 @@
 #include "platform/kits/first_person/weapons.h"
 #include "platform/kits/minimap/map_item.h"
 #include "platform/kits/touch/joystick.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/log.h"
-#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "scenes/city/city.h"
 #include "scenes/screens/pointer.h"
 #include "scenes/screens/prompt.h"
@@ -17,6 +18,7 @@
 #include "story/tutorials/totorial_control_b.h"
 #include "story/tutorials/tutorial_effects.h"
 #include "story/tutorials/ui_tutorial_controler.h"
+#include "vehicles/navigation_manager.h"
 
 namespace morvane {
 namespace {
@@ -42,21 +44,42 @@ class ByInput : public Component {
   std::string keyboard_;
 };
 
-/// An arrow that tells a player on foot which way to turn, while his goal is out of sight.
+/// An arrow that tells him which way to turn: on foot while his goal is out of sight, and at the
+/// wheel while a tutorial's route lies behind him.
 class Compass : public Component {
  public:
   void OnAfterFrame() override {
-    constexpr float kInSight = 38;
     constexpr float kFromMiddle = 300;
-    Handle<Object> goal = Tutorial().Goal();
-    if (!goal) goal = TotorialControlB::Instance()->Goal();
-    const bool isWalking = Refs().playerControles->IsActiveInWorld() && !Level().isPaused;
-    const float turn =
-        goal && isWalking ? YawOf(Refs().FPSplayer->PointToLocal(goal->Position())) : 0;
-    const float side = std::sin(glm::radians(turn)) < 0 ? -1 : 1;
-    Owner().Get<UiRect>().alpha = std::cos(glm::radians(turn)) < std::cos(glm::radians(kInSight));
+    const float side = Level().isPaused ? 0 : Level().isPlayerInCar ? TurnInCar() : TurnOnFoot();
+    Owner().Get<UiRect>().alpha = std::abs(side);
     Owner().SetLocalPosition({side * kFromMiddle, 0, 0});
     Owner().SetLocalEuler({0, 0, side * 90});
+  }
+
+ private:
+  /// -1 for left, 1 for right, and 0 for a goal within `leeway` degrees of straight on.
+  static float SideOf(const Object& traveller, Vec3 goal, float leeway) {
+    const Vec3 way = traveller.PointToLocal(goal);
+    const float degrees = glm::degrees(std::atan2(way.x, way.z));
+    return std::abs(degrees) < leeway ? 0 : glm::sign(degrees);
+  }
+
+  static float TurnOnFoot() {
+    constexpr float kInSight = 38;
+    Handle<Object> goal = Tutorial().Goal();
+    if (!goal) goal = TotorialControlB::Instance()->Goal();
+    if (!goal || !Refs().playerControles->IsActiveInWorld()) return 0;
+    return SideOf(*Refs().FPSplayer, goal->Position(), kInSight);
+  }
+
+  static float TurnInCar() {
+    constexpr float kNotBehind = 110;
+    // The line's first point is the car, and its second may be just beside it.
+    constexpr std::size_t kAhead = 2;
+    const std::vector<Vec3>& route = NavigationManager::Instance()->line->points;
+    const bool isGuided = Level().isTotorialAisRuuning || Level().isTotorialBisRuuning;
+    if (!isGuided || route.size() <= kAhead) return 0;
+    return SideOf(Level().CurrentDrivenCar->Owner(), route[kAhead], kNotBehind);
   }
 };
 
@@ -78,11 +101,11 @@ Pointer::Aim AimAt(const City& city, const char* control, std::string caption,
           .when = std::move(when)};
 }
 
-/// A card above the tool bar, where the hint banner will be once it is free to speak.
+/// Stands in for the hint banner, which is silent meanwhile.
 Object& AddAdvice(Object& parent, std::string name, std::string touch, std::string keyboard) {
-  Object& card =
-      AddPlate(parent, std::move(name), At(kBottom, {0, 104}, {640, 104}), style::kSelectedCard)
-          .Owner();
+  Object& card = AddPlate(parent, std::move(name), At(kBottom, {0, style::kMargin}, {600, 96}),
+                          style::kSelectedCard)
+                     .Owner();
   TextStyle text = style::CardTitle(28).Aligned(kCenter);
   text.wraps = true;
   AddLabel(card, "", Fill({20, 6, 20, 12}), text)
@@ -108,7 +131,7 @@ void AddControlHints(const City& city, Object& canvas) {
 
   Object& pan = AddAdvice(hints, "panTutorial", "Drag across the screen to look around",
                           "Move the mouse to look around");
-  AddPicture(pan, "pointing_hand", CenteredOn(kTop, {-140, 110}, {96, 96}))
+  AddPicture(pan, "pointing_hand", CenteredOn(kTop, {-140, 170}, {96, 96}))
       .Owner()
       .Add<LeftArrowEffect>(280, 0.9f);
   pan.Add<DisableLookAroundParent>();
@@ -176,7 +199,7 @@ void AddMarketPointers(const City& city, Object& canvas, TotorialControl& tutori
   // One who skipped the heist has his pause button back, and is free to ignore the HUD's pointers.
   const auto isLed = [] { return !Refs().pauseBtn->IsActive(); };
   const auto isInMarket = [] { return Level().isPlayerInBlackMarkeet; };
-  const Pointer::Aim enter = AimAt(city, "marketBtn", "Visit the black market");
+  const Pointer::Aim enter = {Pointer::On(*city.refs.BMButton), "Visit the black market"};
   Aims buy = WayToCrowbar(city);
   buy.push_back(enter);
 

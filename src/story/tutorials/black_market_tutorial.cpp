@@ -42,6 +42,7 @@ void TotorialControl::FinishBlackMarketTutorial() {
   constexpr float kLevelCheckDelay = 2;
   GiveBackPauseAndMap();
   Level().isTutorialBMisRunning = false;
+  if (Level().WeaponButtonIspressed) Level().Hide();
   Loot().SaveData(/*isAutosave=*/true);
   Level().ShowInstruction(kRobPlacesHint);
   CallLater("CallCheckLevelUpgrade", kLevelCheckDelay, [] { Level().CheckLevelUpgrade(); });

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(City, VideoGrant, testing::ValuesIn(kGrants),
 using Interstitial = CityTest;
 
 TEST_F(Interstitial, LetsGoOfTheControlsAndLeavesTheCarThatItFrozeDrivable) {
-  Play("stage pref isTotorialViewed 1\ninclude parts/continue.play");
+  Play("stage pref firstSave 1\nstage pref isTotorialViewed 1\ninclude parts/continue.play");
   Object& car = *Refs().newCarok;
   Level().CurrentDrivenCar = car.Get<VehicleController>();
   Input::Get().Push(KeyEvent{.key = Key::S});

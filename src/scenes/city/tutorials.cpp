@@ -37,6 +37,7 @@ constexpr Vec3 kBesideDoor{-1.9f, 0, 0.2f};
 /// The stretch of street before a shop, and the bay that is painted in it.
 constexpr Vec3 kStreetZone{26, 6, 19};
 constexpr Vec2 kBaySize{9, 4.6f};
+constexpr float kGarageMarkerRadius = 2;
 
 Vec3 Ahead() {
   return FromYaw(kHeading) * kForward;
@@ -293,6 +294,8 @@ void AddTutorials(const City& city) {
   tutorial.music = AddMusic(city, "firstHeistMusic", "radio_tiptoe");
   tutorial.PoliceCar1 = city.refs.PoliceCar;
   tutorial.PoliceCar2 = city.refs.PoliceCar2;
+  tutorial.particleAtGarage = Shown(AddMarker(root, "particleAtGarage", kGarageMarkerRadius),
+                                    city.places.Get("paint_garage").Gate());
   WireHouse(city, guides, tutorial);
   WireCar(city, tutorial);
   WirePawnShop(city, guides, tutorial);

@@ -8,6 +8,7 @@
 #include "loot/steal_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -91,6 +92,7 @@ void PlayerInHouse::Leave() {
   Refs().policeLight->SetActive(false);
   HouseItemScan::IfPresent(&HouseItemScan::HideScanExpensiveItemBtn);
   if (!level.isTotorialAisRuuning && !level.isTotorialBisRuuning) level.ShowStreetLife(true);
+  Refs().thiefKidnapCutScene->CheckForDimonds();
 }
 
 void PlayerPositionStter::OnFrame() {

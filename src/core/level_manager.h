@@ -359,6 +359,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void StartNewGame();
   void LoadPreviousGame();
   void CollectHomeScreenMoney();
+  void PlayCutScene();
 
   // flow.cpp
   struct Flow {
@@ -414,6 +415,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   Routine CheckCarIsLoaded();
   void SendCloseDoorCall();
   void CheckForTimeToPlayCutScene();
+  void ShowThirdCutSceneDialLog();
 
   // map.cpp
   struct MapUse {

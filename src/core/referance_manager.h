@@ -26,6 +26,7 @@ class StealableItem;
 class MapInfoParentHolder;
 class MapItem;
 class StealManager;
+class ThiefKidnapCutScene;
 class UiText;
 class Weapon;
 class WeaponHolder;
@@ -108,6 +109,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> sportsCar;
   /// By car number.
   Objects cars;
+  /// Clears them away for a scene, or brings back those that have not been blown up.
+  void ShowCars(bool areShown) const;
   /// The first car's driver's door.
   Handle<Object> CarDoor;
   Handle<Object> voskCamera;
@@ -164,6 +167,11 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   // Secured places and the bank.
 
   // The story.
+  Handle<ThiefKidnapCutScene> thiefKidnapCutScene;
+  /// The prompt to move the family.
+  Handle<Object> familyThirdCutScene;
+  Handle<Object> kidDieGAmeover;
+  Handle<Object> ParticleAtPlayerOldHouse;
 
   // The HUD.
   Handle<Object> ui;

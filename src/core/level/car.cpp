@@ -24,6 +24,7 @@
 #include "story/tutorials/totorial_control.h"
 #include "story/tutorials/totorial_control_b.h"
 #include "story/tutorials/tutorial_zones.h"
+#include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/player_car.h"
 
@@ -167,6 +168,14 @@ void LevelManager::PlayerGetInTheCar(VehicleController& CurrentCar) {
   if (isBankRobberyStart) BeginGetaway();
   HintAfterLastPlace(*this);
   PlayMusic();
+  ShowThirdCutSceneDialLog();
+}
+
+void LevelManager::ShowThirdCutSceneDialLog() {
+  const ReferanceManager& refs = Refs();
+  const bool isDue =
+      IshouseBaught && refs.family.isMonenyGivenToFamily && !refs.family.isFamilyMovedToNewHouse;
+  if (isDue && !refs.thiefKidnapCutScene->IsFamilyHeld()) refs.familyThirdCutScene->SetActive(true);
 }
 
 void LevelManager::BeginGetaway() {
@@ -225,6 +234,7 @@ void LevelManager::PlayerGetOutFromCar_vosk() {
 void LevelManager::CheckForTimeToPlayCutScene() {
   if (isPlayerInCar) return;
   OffMusicByCarExit();
+  Refs().thiefKidnapCutScene->CheckForDimonds();
 }
 
 void LevelManager::StopCar2() {

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "story/tutorials/totorial_control.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -32,7 +33,8 @@ constexpr int kBuyBankToolsHint = 95;
 constexpr int kReminderHint = 99;
 
 bool IsKidnapChapterOn() {
-  return false;
+  const ThiefKidnapCutScene& chapter = *Refs().thiefKidnapCutScene;
+  return chapter.isThiefKidnapCutSceneRunning || chapter.IsFamilyHeld();
 }
 
 std::string MissingBankTools() {

@@ -20,6 +20,7 @@
 #include "services/events.h"
 #include "story/quests_manager.h"
 #include "story/tutorials/totorial_control.h"
+#include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/car_bag.h"
 
 namespace morvane {
@@ -40,8 +41,11 @@ void RequestAdAfterTutorial(const std::string& placement) {
 }
 
 std::string PriceTagOf(const StealableItem& item) {
-  return fmt::format("<line-height=60%>{}\n<size=60%><color=#E6E048><b>{}c</b></color></size>",
-                     item.ItemName, FormatMoney(item.price));
+  const bool isRansom =
+      item.key == kDiamondKind &&
+      Refs().thiefKidnapCutScene->thiefKidnapingState == ThiefKidnapingState::thiefVisitedPawnShop;
+  return fmt::format("<line-height=60%>{}\n<size=60%><color=#E6E048><b>{}{}c</b></color></size>",
+                     item.ItemName, FormatMoney(item.price), isRansom ? "+" : "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/notification_scheduler.h"
 #include "story/cut_scene_manager.h"
 #include "story/tutorials/totorial_control.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -24,6 +25,7 @@ constexpr int kFrameRate = 60;
 constexpr float kBankToolHintDelay = 20;
 constexpr float kReminderInterval = 60;
 constexpr int kChallengeBonus = 10000;
+constexpr float kChallengeStartsAfter = 1;
 
 constexpr int kRobPlacesHint = 1;
 constexpr int kBuyToolsHint = 6;
@@ -82,6 +84,7 @@ void LevelManager::OnAfterFrame() {
 }
 
 void LevelManager::onSkipBtnClick() {
+  Refs().cutSceceManager->StopVideCoroutine();
   MakeFpsVisibal();
   CallTogglePause(false);
 }
@@ -107,6 +110,12 @@ void LevelManager::MakeFpsVisibal() {
   IsFirstPlay() ? Tutorial().OnLearnBtnclick() : Tutorial().Dismiss();
   FurnitureManager::Instance()->ByDefultOnItems();
   refs.HouseBuyBanner->SetActive(!IshouseBaught);
+  CallLater("PlayCutScene", kChallengeStartsAfter, [this] { PlayCutScene(); });
+}
+
+void LevelManager::PlayCutScene() {
+  if (GameManager::Instance().isGameLoadByChalangeInApp)
+    Refs().thiefKidnapCutScene->PlayCutScene(0);
 }
 
 void LevelManager::StartNewGame() {

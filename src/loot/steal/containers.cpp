@@ -22,6 +22,7 @@
 #include "services/events.h"
 #include "story/quests_manager.h"
 #include "story/tutorials/totorial_control.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -86,6 +87,7 @@ void StealManager::StealItem(StealableItem& item, bool isItemStole) {
   // After the thing has been stowed, since a quest that this completes saves the game.
   if (!isCounted) AddItemStealCount(item, isItemStole);
   ReportExpensiveItem(item);
+  if (isItemStole && !item.isShowable) Refs().thiefKidnapCutScene->valifyHouseOfDimond();
   item.HideArrow();
 }
 

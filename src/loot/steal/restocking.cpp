@@ -56,6 +56,8 @@ void StealManager::Restock(int houseNumber, int index) {
   std::erase_if(allSold, [&](const std::string& key) {
     StealableItem* item = GetGameobjectFromUniqueKey(key);
     if (!item || item->Owner().Get<Items>().HouseNumber != houseNumber) return false;
+    // The story hangs on there being only two of these.
+    if (item->key == kDiamondKind) return false;
     item->Restock();
     return true;
   });

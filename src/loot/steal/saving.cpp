@@ -9,6 +9,7 @@
 #include "loot/stealable_item.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
+#include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/car_bag.h"
 #include "vehicles/parking.h"
 
@@ -103,6 +104,7 @@ SaveableItems1 StealManager::Gather() const {
   record.playerPosition = Refs().FPSplayer->Position();
   record.cash = Level().totalMoney + selling_.moneyOnItsWay;
   record.isHouseBaught = Level().IshouseBaught;
+  record.thiefKidnapingState = Refs().thiefKidnapCutScene->thiefKidnapingState;
   record.baughtedWeapons = Refs().BMM->DeviceBoughted;
 
   record.itemsInBag0 = itemsInBag[0].UniqueKeys();
@@ -135,6 +137,7 @@ void StealManager::ExtractValues(const SaveableItems1& save) {
   PlacePlayer();
   RestoreSeats(save);
   LoadHouseInfo();
+  Refs().thiefKidnapCutScene->thiefKidnapingState = save.thiefKidnapingState;
 }
 
 void StealManager::RebuildContainers(const SaveableItems1& save) {

@@ -16,11 +16,13 @@
 #include "services/ads.h"
 #include "services/events.h"
 #include "story/quests_manager.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
 
 constexpr float kVideoBonus = 1.5f;
+constexpr int kReturnDiamondsHint = 204;
 constexpr int kExperiencePerSale = 25;
 constexpr float kPauseBetweenSales = 0.5f;
 constexpr float kCountLeadIn = 0.3f;
@@ -106,6 +108,9 @@ void StealManager::EndVisit() {
 }
 
 void StealManager::SaleBtnclick(int key, bool isBox) {
+  if (key == kDiamondKind && Refs().thiefKidnapCutScene->IsFamilyHeld()) {
+    return Level().ShowInstruction(kReturnDiamondsHint);
+  }
   const bool isLarge = showableItemInfo->isShowableItem(key);
   const Item* stack = BagOrBox(isBox).Find(key);
   const StealableItem& item = isLarge ? *showableItemInPawn : *stack->items.front();

@@ -51,6 +51,7 @@ class Timeline : public Component {
   void Pause();
   void Stop() { state_ = State::Stopped; }
   bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsStopped() const { return state_ == State::Stopped; }
   float Time() const { return time_; }
 
   /// The engine's side.

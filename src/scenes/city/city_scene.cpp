@@ -30,6 +30,7 @@
 #include "scenes/screens/police_screens.h"
 #include "scenes/screens/quest_screen.h"
 #include "scenes/screens/tool_bar.h"
+#include "scenes/story/story.h"
 
 namespace morvane {
 namespace {
@@ -95,6 +96,8 @@ void WireCity(const CityFiles& files) {
   AddPolice(city);
   AddPedestrians(city);
   AddResidents(city);
+
+  AddStory(city);
 
   AddPoliceScreens(city);
   AddLevelPanels(city);

@@ -95,6 +95,26 @@ float CeilingOfGroundFloor(const Building& building) {
   return building.rooms.front()->WorldBounds().max.y;
 }
 
+StealableItem& MakeStealable(Object& object, const ItemKind& kind, Catalogue& catalogue) {
+  const MeshPtr model = catalogue.Model(kind.name);
+  AddBody(object, kind, model);
+  if (object.FindInParents<NormalDrwors>()) AddDrawerTarget(object);
+
+  auto& item = object.Add<StealableItem>();
+  item.SetStartOrder(start_order::kLoot);
+  item.key = kind.kind;
+  item.ItemName = kind.name;
+  item.itemIcon = Picture(catalogue.Icon(kind.name));
+  item.price = kind.price;
+  item.itemWaight = kind.weight;
+  item.isCash = item.isCustomPrice = kind.isCash;
+  item.isShowable = kind.isLarge;
+  item.pickupSound = LoadSound("pick_up");
+  item.fullSound = LoadSound("beep");
+  DerivePoses(item, model->LocalBounds());
+  return item;
+}
+
 class LootPlacer {
  public:
   explicit LootPlacer(const City& city)
@@ -128,7 +148,8 @@ class LootPlacer {
     for (const StockedSpot& stocked : ChooseStock(place, building.spots, items_, catalogue_)) {
       if (placed.size() == kKeysPerPlace) throw FatalError("{} has too much loot", place.id);
       const std::size_t index = number * kKeysPerPlace + placed.size();
-      StealableItem& item = MakeStealable(stocked);
+      StealableItem& item = MakeStealable(*stocked.spot->object, *stocked.kind, catalogue_);
+      item.price = stocked.price;
       item.uniqueKey = fmt::format("{}_{}", item.ItemName, index);
       item.Owner().Add<Items>(place.houseNumber.value(), number);
       city_.refs.stealableItem[index] = placed.emplace_back(item);
@@ -138,27 +159,6 @@ class LootPlacer {
   }
 
  private:
-  StealableItem& MakeStealable(const StockedSpot& stocked) {
-    const ItemKind& kind = *stocked.kind;
-    const MeshPtr model = catalogue_.Model(kind.name);
-    AddBody(*stocked.spot->object, kind, model);
-    if (stocked.spot->object->FindInParents<NormalDrwors>()) AddDrawerTarget(*stocked.spot->object);
-
-    auto& item = stocked.spot->object->Add<StealableItem>();
-    item.SetStartOrder(start_order::kLoot);
-    item.key = kind.kind;
-    item.ItemName = kind.name;
-    item.itemIcon = Picture(catalogue_.Icon(kind.name));
-    item.price = stocked.price;
-    item.itemWaight = kind.weight;
-    item.isCash = item.isCustomPrice = kind.isCash;
-    item.isShowable = kind.isLarge;
-    item.pickupSound = LoadSound("pick_up");
-    item.fullSound = LoadSound("beep");
-    DerivePoses(item, model->LocalBounds());
-    return item;
-  }
-
   /// The dearest things glow first.
   static void DivideByFloor(FloorDivision& division, const Building& building,
                             std::vector<Handle<StealableItem>> items) {
@@ -182,6 +182,15 @@ class LootPlacer {
 };
 
 }  // namespace
+
+StealableItem& AddStoryLoot(const City& city, Object& object, const Place& place) {
+  Catalogue catalogue;
+  StealableItem& item = MakeStealable(object, ItemTable::Load().Get(object.Name()), catalogue);
+  item.uniqueKey = fmt::format("{}_{}", item.ItemName, city.refs.stealableItem.size());
+  object.Add<Items>(place.houseNumber.value(), place.placeNumber.value());
+  city.refs.stealableItem.emplace_back(item);
+  return item;
+}
 
 void AddLoot(const City& city) {
   LootPlacer placer(city);

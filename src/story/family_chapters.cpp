@@ -11,6 +11,7 @@
 #include "story/cut_scene_manager.h"
 #include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/navigation_manager.h"
+#include "story/tutorials/totorial_control_b.h"
 
 namespace morvane {
 namespace {
@@ -55,6 +56,9 @@ void BeginDoorScene() {
 
 bool IsMedicinePromptDue() {
   const LevelManager& level = Level();
+  const bool isErrandOnOffer = TotorialControlB::Instance() &&
+      TotorialControlB::Instance()->canPlayTotorial && level.isPlayerNearPawnShop;
+  if (isErrandOnOffer || (Refs().tutorialBScreen && Refs().tutorialBScreen->IsActive())) return false;
   const FamilyStatus& family = Refs().family;
   return !family.isMonenyGivenToFamily && family.giveMoneyToFamilyDialLogCount <= kLastChance &&
          level.totalMoney >= level.showFamilySupportmoneyAlertPrice;

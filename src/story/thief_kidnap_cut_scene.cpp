@@ -249,7 +249,9 @@ void ThiefKidnapCutScene::HideFirstDiamonds() {
   for (const Handle<StealableItem> diamond : allDimonds) {
     if (diamond) diamond->Owner().SetActive(false);
   }
-  for (const Handle<Object> box : dimondsBox) box->SetActive(false);
+  for (const Handle<Object> box : dimondsBox) {
+    if (box) box->SetActive(false);
+  }
 }
 
 // Each hiding place gets one diamond: the first one if that is unsold, or else its stand-in. So

@@ -34,7 +34,7 @@ constexpr int kReminderHint = 99;
 
 bool IsKidnapChapterOn() {
   const ThiefKidnapCutScene& chapter = *Refs().thiefKidnapCutScene;
-  return chapter.isThiefKidnapCutSceneRunning || chapter.IsFamilyHeld();
+  return chapter.isThiefKidnapCutSceneRunning || chapter.IsFamilyHeld() || chapter.CutSceneCompletePanel->IsActive();
 }
 
 std::string MissingBankTools() {

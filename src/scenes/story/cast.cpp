@@ -61,11 +61,11 @@ void Seat(Object& car, const CarShape& shape, const std::string& look, int seat,
 
 }  // namespace
 
-Object& AddActor(Object& parent, std::string name, const DataNode& entry, People& people,
+Object& AddActor(Object& parent, std::string name, std::string_view look, const DataNode& entry, People& people,
                  const std::set<std::string>& clips) {
-  entry.AllowOnly({"look", "gestures", "holds", "hidden", "put", "facing", "play"});
+  entry.AllowOnly({"look", "gestures", "holds", "hidden", "put", "facing"});
   Object& actor = parent.AddChild(std::move(name));
-  const PersonModel person = people.Dress(actor, entry["look"].As<std::string>());
+  const PersonModel person = people.Dress(actor, look);
   if (entry.Has("holds")) people.Give(person.rightGrip, entry["holds"].As<std::string>());
 
   AnimatorGraph graph = people.EverydayGraph();

@@ -30,7 +30,7 @@ class Cinema : public Component {
   void Say(const std::string& speaker, const std::string& text);
   void ShowLogo();
   /// The black that scenes fade to.
-  UiImage& Curtain() const { return *curtain_; }
+  Handle<UiImage> Curtain() const { return curtain_; }
 
   void OnAfterFrame() override;
 

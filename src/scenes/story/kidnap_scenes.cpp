@@ -10,6 +10,7 @@
 #include "scenes/story/cinema.h"
 #include "scenes/story/story_screens.h"
 #include "story/thief_kidnap_cut_scene.h"
+#include "platform/audio/audio_source.h"
 
 namespace morvane {
 namespace {

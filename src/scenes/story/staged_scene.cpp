@@ -26,7 +26,7 @@ constexpr float kBlendSeconds = 0.25f;
 
 std::vector<DataNode> LoadScripts(std::string_view name) {
   const DataNode script = DataNode::Load(fmt::format("story/scenes/{}.json", name));
-  script.AllowOnly({"opensWith", "place", "seconds", "cast", "steps"});
+  script.AllowOnly({"opensWith", "place", "seconds", "cast", "looks", "steps"});
   std::vector<DataNode> scripts;
   if (script.Has("opensWith")) scripts = LoadScripts(script["opensWith"].As<std::string>());
   scripts.push_back(script);
@@ -92,7 +92,10 @@ void StagedScene::AddToCast(const std::string& name, const DataNode& entry) {
   People& people = *studio_.people;
   Object* member = nullptr;
   if (entry.Has("look")) {
-    member = &AddActor(stage_, name, entry, people, ClipsOf(name, scripts_));
+    const DataNode& script = scripts_.back();
+    const bool isRecast = script.Has("looks") && script["looks"].Has(name);
+    const auto look = (isRecast ? script["looks"][name] : entry["look"]).As<std::string>();
+    member = &AddActor(stage_, name, look, entry, people, ClipsOf(name, scripts_));
   } else if (entry.Has("car")) {
     member = &AddStageCar(stage_, name, entry, people);
   } else if (entry.Has("model")) {
@@ -190,12 +193,14 @@ void StagedScene::AddStep(const DataNode& step) {
 void StagedScene::AddShot(float time, const DataNode& shot) {
   shot.AllowOnly({"from", "on", "lens", "to", "toOn", "for"});
   const ShotKey first{time, Point(shot["from"]), Point(shot["on"]), shot.Or("lens", kUsualLens)};
-  if (!shot.Has("for")) return timeline_.AddShot(camera_, {first});
   ShotKey last = first;
-  last.time += shot["for"].As<float>();
+  last.time += shot.Or("for", 1.0f);
   if (shot.Has("to")) last.position = Point(shot["to"]);
   if (shot.Has("toOn")) last.lookAt = Point(shot["toOn"]);
-  timeline_.AddShot(camera_, {first, last});
+  // It holds to the end, or an earlier shot that is still gliding would take the camera back.
+  ShotKey held = last;
+  held.time += timeline_.seconds;
+  timeline_.AddShot(camera_, {first, last, held});
 }
 
 void StagedScene::AddVisibility(float time, const DataNode& step) {

@@ -40,7 +40,7 @@ SpeechBox AddSpeechBox(Object& canvas, std::string name) {
   UiText& speaker = AddLabel(card, "", At(kTopLeft, {28, 22}, {300, 48}),
                              style::Title(38).Colored(style::kGold).Aligned(kLeft));
   UiText& line = AddLabel(card, "", Fill({30, 34, 190, 14}), speech);
-  Button& next = AddButton(card, "nextLineBtn", At(kRight, {-22, 2}, {150, 68}),
+  Button& next = AddButton(card, "nextLineBtn", At(anchor::kRight, {-22, 2}, {150, 68}),
                            {.label = "Next", .role = style::kGo, .keys = {Key::Space, Key::Enter}});
   next.Owner().Add<Pulse>();
   next.Owner().SetActive(false);
@@ -75,7 +75,7 @@ void AddSearchList(const City& city, ThiefKidnapCutScene& chapter) {
   constexpr float kPitch = 34;
   const float height = kHeader + kPitch * std::ssize(chapter.thiefDimondsHouseInfo) + 12;
   Object& list = AddPlate(*city.refs.minimapParent, "dimondInfoPanel",
-                          At(kTopLeft, {style::kMargin, -236}, {196, height}), style::kCard)
+                          At(kTopLeft, {86, -232}, {196, height}), style::kCard)
                      .Owner();
   AddPicture(list, "diamond", At(kTopLeft, {12, -10}, {34, 34}));
   AddLabel(list, "Target list", At(kTopLeft, {52, -10}, {136, 34}), style::CardTitle(26));

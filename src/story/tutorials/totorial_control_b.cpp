@@ -16,6 +16,7 @@
 #include "story/tutorials/tutorial_zones.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/route_graph.h"
+#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -36,7 +37,7 @@ bool HasCrowbar() {
 
 /// The family comes first.
 bool IsStoryInTheWay() {
-  return GameManager::Instance().isGameLoadByChalangeInApp;
+  return GameManager::Instance().isGameLoadByChalangeInApp || Refs().thiefKidnapCutScene->IsFamilyHeld();
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "services/events.h"
 #include "story/cut_scene_manager.h"
 #include "story/thief_kidnap_cut_scene.h"
-#include "vehicles/navigation_manager.h"
 #include "story/tutorials/totorial_control_b.h"
+#include "vehicles/navigation_manager.h"
 
 namespace morvane {
 namespace {
@@ -57,8 +57,10 @@ void BeginDoorScene() {
 bool IsMedicinePromptDue() {
   const LevelManager& level = Level();
   const bool isErrandOnOffer = TotorialControlB::Instance() &&
-      TotorialControlB::Instance()->canPlayTotorial && level.isPlayerNearPawnShop;
-  if (isErrandOnOffer || (Refs().tutorialBScreen && Refs().tutorialBScreen->IsActive())) return false;
+                               TotorialControlB::Instance()->canPlayTotorial &&
+                               level.isPlayerNearPawnShop;
+  if (isErrandOnOffer || (Refs().tutorialBScreen && Refs().tutorialBScreen->IsActive()))
+    return false;
   const FamilyStatus& family = Refs().family;
   return !family.isMonenyGivenToFamily && family.giveMoneyToFamilyDialLogCount <= kLastChance &&
          level.totalMoney >= level.showFamilySupportmoneyAlertPrice;

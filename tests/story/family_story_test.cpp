@@ -120,7 +120,8 @@ TEST_P(SearchTest, ExactlyTwoDiamondsCanBeHad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, SearchTest,
-                         testing::Values(Diamonds{"BothSold", 2, 0}, Diamonds{"NeitherTouched", 0, 0},
+                         testing::Values(Diamonds{"BothSold", 2, 0},
+                                         Diamonds{"NeitherTouched", 0, 0},
                                          Diamonds{"OneSoldOneCarried", 1, 1}),
                          [](const auto& test) { return test.param.name; });
 

@@ -21,10 +21,10 @@
 #include "platform/ui/ui_image.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/thief_kidnap_cut_scene.h"
 #include "story/tutorials/totorial_control.h"
 #include "story/tutorials/totorial_control_b.h"
 #include "story/tutorials/tutorial_zones.h"
-#include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/player_car.h"
 

@@ -11,8 +11,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "story/tutorials/totorial_control.h"
 #include "story/thief_kidnap_cut_scene.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -34,7 +34,8 @@ constexpr int kReminderHint = 99;
 
 bool IsKidnapChapterOn() {
   const ThiefKidnapCutScene& chapter = *Refs().thiefKidnapCutScene;
-  return chapter.isThiefKidnapCutSceneRunning || chapter.IsFamilyHeld() || chapter.CutSceneCompletePanel->IsActive();
+  return chapter.isThiefKidnapCutSceneRunning || chapter.IsFamilyHeld() ||
+         chapter.CutSceneCompletePanel->IsActive();
 }
 
 std::string MissingBankTools() {

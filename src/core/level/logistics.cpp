@@ -19,8 +19,8 @@
 #include "services/ads.h"
 #include "services/events.h"
 #include "story/quests_manager.h"
-#include "story/tutorials/totorial_control.h"
 #include "story/thief_kidnap_cut_scene.h"
+#include "story/tutorials/totorial_control.h"
 #include "vehicles/car_bag.h"
 
 namespace morvane {

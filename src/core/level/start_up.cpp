@@ -15,8 +15,8 @@
 #include "services/firebase_manager.h"
 #include "services/notification_scheduler.h"
 #include "story/cut_scene_manager.h"
-#include "story/tutorials/totorial_control.h"
 #include "story/thief_kidnap_cut_scene.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {

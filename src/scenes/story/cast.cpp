@@ -61,8 +61,8 @@ void Seat(Object& car, const CarShape& shape, const std::string& look, int seat,
 
 }  // namespace
 
-Object& AddActor(Object& parent, std::string name, std::string_view look, const DataNode& entry, People& people,
-                 const std::set<std::string>& clips) {
+Object& AddActor(Object& parent, std::string name, std::string_view look, const DataNode& entry,
+                 People& people, const std::set<std::string>& clips) {
   entry.AllowOnly({"look", "gestures", "holds", "hidden", "put", "facing"});
   Object& actor = parent.AddChild(std::move(name));
   const PersonModel person = people.Dress(actor, look);

@@ -23,8 +23,8 @@ inline constexpr std::string_view kFrontPassengersDoor = "frontRight";
 inline constexpr std::string_view kRearPassengersDoor = "rearRight";
 
 /// Adds a person who can also play those clips, as states named like them.
-Object& AddActor(Object& parent, std::string name, std::string_view look, const DataNode& entry, People& people,
-                 const std::set<std::string>& clips);
+Object& AddActor(Object& parent, std::string name, std::string_view look, const DataNode& entry,
+                 People& people, const std::set<std::string>& clips);
 
 /// Adds an object with a child for each model of the entry. If there are several, they are hidden.
 Object& AddStageCar(Object& parent, std::string name, const DataNode& entry, People& people);

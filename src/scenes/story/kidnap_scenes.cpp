@@ -1,6 +1,7 @@
 #include "core/effects/relays.h"
 #include "core/layers.h"
 #include "loot/stealable_item.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -10,7 +11,6 @@
 #include "scenes/story/cinema.h"
 #include "scenes/story/story_screens.h"
 #include "story/thief_kidnap_cut_scene.h"
-#include "platform/audio/audio_source.h"
 
 namespace morvane {
 namespace {

@@ -12,11 +12,11 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "story/thief_kidnap_cut_scene.h"
 #include "story/tutorials/totorial_control.h"
 #include "story/tutorials/tutorial_zones.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/route_graph.h"
-#include "story/thief_kidnap_cut_scene.h"
 
 namespace morvane {
 namespace {
@@ -37,7 +37,8 @@ bool HasCrowbar() {
 
 /// The family comes first.
 bool IsStoryInTheWay() {
-  return GameManager::Instance().isGameLoadByChalangeInApp || Refs().thiefKidnapCutScene->IsFamilyHeld();
+  return GameManager::Instance().isGameLoadByChalangeInApp ||
+         Refs().thiefKidnapCutScene->IsFamilyHeld();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr float kSkipAfter = 8;
 constexpr float kTimeToStart = 1;
 constexpr float kPlaceFamilyAfter = 10;
 
-constexpr Vec3 kCarAfterMove{-178.1201f, 7.11933f, -431.4901f};
+constexpr Vec3 kCarAfterMove{-178.1201f, 6.3f, -431.4901f};
 constexpr float kCarHeadingAfterMove = -180;
 constexpr Vec3 kPlayerAfterMove{-168.1516f, 7.467f, -433.47f};
 constexpr float kPlayerHeadingAfterMove = 91.24f;

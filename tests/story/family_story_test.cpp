@@ -99,6 +99,10 @@ struct Diamonds {
   int carried;
 };
 
+void PrintTo(const Diamonds& diamonds, std::ostream* out) {
+  *out << diamonds.name;
+}
+
 class SearchTest : public StoryTest, public testing::WithParamInterface<Diamonds> {};
 
 TEST_P(SearchTest, ExactlyTwoDiamondsCanBeHad) {

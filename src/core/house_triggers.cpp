@@ -80,9 +80,12 @@ void PlayerInHouse::Enter() {
   if (!canUseForHouseIndex) return;
   Refs().houseIsKnownActial.at(index) = 1;
   HouseItemScan::IfPresent(&HouseItemScan::ShowScanExpensiveItemBtn);
-  if (WorkAsHouseRestore && !isHouseRestored) {
+  if (WorkAsHouseRestore) RestockIfDue();
+}
+
+void PlayerInHouse::RestockIfDue() {
+  if (isHouseRestored) return;
     Loot().RestoreHouse(toggle_->houseNumber, index, isHouseRestored, sessionIsActiveForRestore);
-  }
 }
 
 void PlayerInHouse::Leave() {

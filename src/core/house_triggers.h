@@ -43,6 +43,8 @@ class PlayerInHouse : public Component {
   /// It only checks the locks.
   bool onlyInstructionCheck = false;
 
+  void RestockIfDue();
+
   void OnStart() override;
   void OnTriggerStay(Collider& other) override;
   void OnFixedStep() override;

@@ -24,6 +24,11 @@ inline constexpr Layer kPeople{12};
 inline constexpr Layer kPedestrian{13};
 /// Zones and sensors that feel nothing but the player and his cars.
 inline constexpr Layer kPlayerDetection{14};
+/// The infrared beam, and the cameras' bodies that it crashes.
+inline constexpr Layer kBeam{15};
+inline constexpr Layer kBeamTarget{16};
+/// A bottle in flight, which passes the one who threw it.
+inline constexpr Layer kThrown{17};
 /// The route line and its nodes.
 inline constexpr Layer kMap{22};
 

@@ -165,6 +165,17 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> Homelight;
 
   // Secured places and the bank.
+  /// The screen of the hacking device in his hand, and what it shows: idle, working, done.
+  std::shared_ptr<Material> HackingDevice;
+  std::vector<TexturePtr> hackingDeviceTextures;
+  Handle<AudioSource> NumbersSound;
+  Handle<AudioSource> BeepSound;
+  /// Its Animator has the state "OpenGarageGate".
+  Handle<Object> garageGate;
+  Handle<AudioSource> GarageGateSound;
+  Handle<Object> highLighterForSportsCar;
+  /// The cordon and the policemen of the closed bank.
+  Handle<Object> bannedBank;
 
   // The story.
   Handle<ThiefKidnapCutScene> thiefKidnapCutScene;
@@ -305,7 +316,7 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   /// The black market's cards by device number, each named like its device.
   Objects gareItms;
   Handle<Object> ToolAlertPannel;
-  /// What a lock shows for want of a tool: switch it on together with one of its six pages.
+  /// What a lock shows for want of a tool: switch it on together with one of its pages.
   Handle<Object> gareRequidPannel;
   Handle<Object> ScrewDriverRequidPannel;
   Handle<Object> WireCutterRequidPannel;
@@ -313,6 +324,7 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> HackingDeviceRequidPannel;
   Handle<Object> vaultBrekerRequirdPanel;
   Handle<Object> cardRequirdPanel;
+  Handle<Object> relayDeviceRequidPannel;
   /// Its children are the slots of kToolSlots.
   Handle<Object> toolParentObj;
   Plate toolsSelected;

@@ -9,7 +9,13 @@
 #include "platform/scene/world.h"
 #include "playtest/commands.h"
 #include "playtest/driving.h"
+#include "playtest/ui_words.h"
 #include "playtest/walking.h"
+#include "core/layers.h"
+#include "opponents/person.h"
+#include "opponents/player_access.h"
+#include "platform/kits/first_person/weapons.h"
+#include "platform/render/camera.h"
 
 namespace morvane::playtest {
 namespace {
@@ -48,6 +54,45 @@ void StageCar(Session& session, Words& words) {
   session.Wait(kSettlingSeconds);
 }
 
+/// The nearest of those with that name who still stands.
+const Mortal* NearestStanding(const std::string& name) {
+  constexpr float kFarthest = 60;
+  const Mortal* nearest = nullptr;
+  float least = kFarthest;
+  for (const Object* root : World::Get().Roots()) {
+    for (const Mortal* person : root->AllInChildren<Mortal>()) {
+      const float distance = DistanceBetween(person->Owner(), PlayerObject());
+      if (person->isDie || person->Owner().Name() != name || distance > least) continue;
+      nearest = person;
+      least = distance;
+    }
+  }
+  return nearest;
+}
+
+// Closes in on one after the other, and strikes as soon as the held weapon reaches him.
+void Subdue(Session& session, Words& words) {
+  constexpr float kPatienceSeconds = 120;
+  constexpr float kStride = 1;
+  constexpr float kAimSlack = 0.5f;
+  const std::string name = words.Take();
+  const double deadline = session.GameSeconds() + kPatienceSeconds;
+  if (!NearestStanding(name)) throw Failure("no '{}' stands near", name);
+  while (const Mortal* victim = NearestStanding(name)) {
+    if (session.GameSeconds() > deadline) throw Failure("a '{}' still stands", name);
+    const Vec3 eyes = Refs().playerCamera->Owner().Position();
+    const Vec3 chest = victim->Owner().Position() + kUp;
+    const float reach = Refs().playerWeapon->Selected()->settings.reach - kAimSlack;
+    if (glm::distance(eyes, chest) > reach ||
+        Physics::Get().IsBlocked(eyes, chest, {.layers = layers::kScenery})) {
+      WalkTowards(session, victim->Owner().Position(), kStride);
+    } else {
+      LookAt(session, chest);
+      Tap(session, "fIREbTN");
+    }
+  }
+}
+
 }  // namespace
 
 void AddTravelWords(Vocabulary& vocabulary) {
@@ -63,6 +108,7 @@ void AddTravelWords(Vocabulary& vocabulary) {
   vocabulary.commands["drive"] = [](Session& session, Words& words) {
     DriveTo(session, Destination::Find(words.Take()));
   };
+  vocabulary.commands["subdue"] = Subdue;
   vocabulary.stagings["at"] = StageAt;
   vocabulary.stagings["car"] = StageCar;
   // near X METRES

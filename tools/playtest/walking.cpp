@@ -159,12 +159,15 @@ class Walk {
  public:
   Walk(Session& session, Vec3 goal) : session_(session), thumbs_(session), goal_(goal) {}
 
-  void Run() {
+  /// Gives up the walk once he has come that far from where he started.
+  void Run(float farthest = kInfinity) {
+    const Vec3 start = thumbs_.Feet();
     constexpr int kFramesBetweenPlans = 20;
     for (int frame = 0; thumbs_.HasControls(); ++frame) {
       if (frame % kFramesBetweenPlans == 0) Plan();
       if (!Advance()) return Halt();
       session_.Step();
+      if (glm::distance(start, thumbs_.Feet()) > farthest) return;
     }
     if (left_ > kZoneReach) throw Failure("the controls went away {:.0f} m short", left_);
   }
@@ -348,6 +351,10 @@ std::optional<Stance> ChooseStance(const UseRay& useRay, const Object& target) {
 
 void WalkTo(Session& session, Vec3 goal) {
   Walk(session, goal).Run();
+}
+
+void WalkTowards(Session& session, Vec3 goal, float metres) {
+  Walk(session, goal).Run(metres);
 }
 
 void LookAt(Session& session, Vec3 point) {

@@ -15,6 +15,8 @@ namespace morvane::playtest {
 /// Goes as near to the point as one can stand, round cars and people, and opens the doors that are
 /// in the way. It also ends, near the goal, when the game takes the controls away.
 void WalkTo(Session& session, Vec3 goal);
+/// Only the first metres of that walk.
+void WalkTowards(Session& session, Vec3 goal, float metres);
 void LookAt(Session& session, Vec3 point);
 /// Walks into reach of a usable object, aims, and presses use.
 void Use(Session& session, Object& target);

@@ -6,6 +6,7 @@
 #include "core/view_distance.h"
 #include "loot/steal_manager.h"
 #include "loot/timer.h"
+#include "opponents/heist/alarm_sources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/walker.h"
@@ -179,9 +180,11 @@ void LevelManager::ShowThirdCutSceneDialLog() {
 }
 
 void LevelManager::BeginGetaway() {
+  constexpr std::chrono::seconds kLongestHeadStart{40};
   bankRobberyCarNumber = Currentcarnumber;
   NavigationManager::Instance()->RouteTo(*Refs().safePlaceDestination);
   isPlayerDoneSuspecious = true;
+  CallPoliceImidiatly(World::Get().Find<policeCaller>()->Owner().Position(), kLongestHeadStart);
 }
 
 Routine LevelManager::CheckCarIsLoaded() {

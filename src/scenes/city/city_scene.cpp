@@ -8,6 +8,7 @@
 #include "scenes/city/city_navigation.h"
 #include "scenes/city/dream_house.h"
 #include "scenes/city/entrances.h"
+#include "scenes/city/heist/heists.h"
 #include "scenes/city/loot_gear.h"
 #include "scenes/city/loot_placement.h"
 #include "scenes/city/map_places.h"
@@ -98,6 +99,7 @@ void WireCity(const CityFiles& files) {
   AddResidents(city);
 
   AddStory(city);
+  AddHeists(city);
 
   AddPoliceScreens(city);
   AddLevelPanels(city);

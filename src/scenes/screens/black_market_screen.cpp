@@ -224,6 +224,8 @@ void AddRequiredDevicePanel(const City& city) {
   refs.vaultBrekerRequirdPanel =
       add("vaultBrekerRequirdPanel", "Only a vault breaker opens this door.", {kVaultBreaker});
   refs.cardRequirdPanel = add("cardRequirdPanel", "Members only: you need a door key.", {kDoorKey});
+  refs.relayDeviceRequidPannel = add(
+      "relayDeviceRequidPannel", "You need a relay hack to catch this key's signal.", {kRelayHack});
 
   // The last two children are shared by all pages.
   Object& title = AddPlate(root, "title", Centered({420, 76}, {0, kPageSize.y / 2}),

@@ -85,7 +85,7 @@ void PlayerInHouse::Enter() {
 
 void PlayerInHouse::RestockIfDue() {
   if (isHouseRestored) return;
-    Loot().RestoreHouse(toggle_->houseNumber, index, isHouseRestored, sessionIsActiveForRestore);
+  Loot().RestoreHouse(toggle_->houseNumber, index, isHouseRestored, sessionIsActiveForRestore);
 }
 
 void PlayerInHouse::Leave() {

@@ -1,21 +1,21 @@
 // Getting about: walking, looking, using and driving.
 
+#include "core/layers.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "opponents/person.h"
+#include "opponents/player_access.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/walker.h"
+#include "platform/kits/first_person/weapons.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "playtest/commands.h"
 #include "playtest/driving.h"
 #include "playtest/ui_words.h"
 #include "playtest/walking.h"
-#include "core/layers.h"
-#include "opponents/person.h"
-#include "opponents/player_access.h"
-#include "platform/kits/first_person/weapons.h"
-#include "platform/render/camera.h"
 
 namespace morvane::playtest {
 namespace {

@@ -36,8 +36,8 @@ void policeCaller::OnTriggerExit(Collider& other) {
   if (!IsPlayer(other) || isBnakLocker) return;
   LevelManager& level = Level();
   if (level.isBankRobberyStart) {
-    level.CallPoliceImidiatly(Owner().Position(),
-                              level.isPlayerInCar ? PoliceHouse::EscapeByCar : PoliceHouse::EscapeOnFoot);
+    level.CallPoliceImidiatly(Owner().Position(), level.isPlayerInCar ? PoliceHouse::EscapeByCar
+                                                                      : PoliceHouse::EscapeOnFoot);
   }
   Refs().camLigt->SetActive(false);
 }

@@ -61,7 +61,9 @@ class BankBuilder {
         layout_(kit.layout["bank"]),
         root_(World::Get().Create("bankSecurity")),
         robbery_(root_.Add<BnakSequrityStatus>()),
-        gate_(bank_.root->FindInChildren<PlayerDetectionHouseToggle>()->Owner().Add<CheckForBankbanned>()),
+        gate_(bank_.root->FindInChildren<PlayerDetectionHouseToggle>()
+                  ->Owner()
+                  .Add<CheckForBankbanned>()),
         wires_(kit.AddPowerBox(*bank_.Spot("power box").object, "electric_b", true)) {
     root_.SetPose(bank_.root->Position(), bank_.root->Rotation());
     wires_.Instruction = kUnlockDoorHint;
@@ -136,17 +138,19 @@ class BankBuilder {
   void AddDoorLock() {
     constexpr int kAlarmSeconds = 60;
     constexpr Vec3 kInLock{0, 0, 0.04f};
-    auto& lock = AddLock(
-        {.name = "doorLock",
-         .doors = {"front door left", "front door right"},
-         .target = {2.2f, 2, 0.3f},
-         .closeUp = {0.25f, 0.15f, 0.65f},
-         .sound = "lock_pick",
-         .tool = kit_.Model("doorKey"),
-         .motion = {.offset = {{{0, {0, -0.15f, 0.35f}}, {0.8f, {0, 0, 0.12f}}, {1.3f, kInLock}, {3, kInLock}}},
-                    .turn = {{{1.5f, {}}, {2.6f, {0, 0, 180}}}}},
-         .endEvent = "SwitchMainCamera"},
-        &OpenBanklock::SwitchMainCamera);
+    auto& lock = AddLock({.name = "doorLock",
+                          .doors = {"front door left", "front door right"},
+                          .target = {2.2f, 2, 0.3f},
+                          .closeUp = {0.25f, 0.15f, 0.65f},
+                          .sound = "lock_pick",
+                          .tool = kit_.Model("doorKey"),
+                          .motion = {.offset = {{{0, {0, -0.15f, 0.35f}},
+                                                 {0.8f, {0, 0, 0.12f}},
+                                                 {1.3f, kInLock},
+                                                 {3, kInLock}}},
+                                     .turn = {{{1.5f, {}}, {2.6f, {0, 0, 180}}}}},
+                          .endEvent = "SwitchMainCamera"},
+                         &OpenBanklock::SwitchMainCamera);
     Object& object = lock.Owner();
     object.Get<Animator>().On("SwitchMainCamera").Add(Hide(kit_.AddPart(object, "padlock")));
     auto& alarm = object.Add<PoliceCallForSupperMarkeet>();
@@ -185,15 +189,16 @@ class BankBuilder {
 
   void AddLobbyLock() {
     constexpr Vec3 kOnReader{0, -0.135f, 0.075f};
-    auto& lock = AddLock({.name = "lobbyLock",
-                          .doors = {"lobby door"},
-                          .target = {0.5f, 0.6f, 0.2f},
-                          .closeUp = {0.1f, 0.04f, 0.66f},
-                          .sound = "keypad",
-                          .tool = kit_.props.Model("card"),
-                          .motion = {.offset = {{{0, {0, -0.4f, 0.35f}}, {0.8f, kOnReader}, {2.5f, kOnReader}}}},
-                          .endEvent = "SwitchMainCamera"},
-                         &OpenBankLockerRoom::SwitchMainCamera);
+    auto& lock = AddLock(
+        {.name = "lobbyLock",
+         .doors = {"lobby door"},
+         .target = {0.5f, 0.6f, 0.2f},
+         .closeUp = {0.1f, 0.04f, 0.66f},
+         .sound = "keypad",
+         .tool = kit_.props.Model("card"),
+         .motion = {.offset = {{{0, {0, -0.4f, 0.35f}}, {0.8f, kOnReader}, {2.5f, kOnReader}}}},
+         .endEvent = "SwitchMainCamera"},
+        &OpenBankLockerRoom::SwitchMainCamera);
     Object& reader = kit_.AddPart(lock.Owner(), "cardReader");
     Object& bars = kit_.AddPart(AddPlaced(root_, "lobbyBars", layout_["lobbyBars"]), "lightBars",
                                 Shading::Sprite);
@@ -207,7 +212,8 @@ class BankBuilder {
     constexpr float kShake = 1.2f;
     ClipTrack drilling{.offset = {{{0, {0, 0, 0.12f}}, {kDrillSeconds, {0, 0, 0.02f}}}}};
     for (int shake = 0; shake * kShakeSeconds < kDrillSeconds; ++shake) {
-      drilling.turn.keys.push_back({shake * kShakeSeconds, Vec3(shake % 2 == 0 ? kShake : -kShake)});
+      drilling.turn.keys.push_back(
+          {shake * kShakeSeconds, Vec3(shake % 2 == 0 ? kShake : -kShake)});
     }
     auto& lock = AddLock({.name = "vaultLock",
                           .doors = {"vault door"},
@@ -270,7 +276,8 @@ class BankBuilder {
     button.Add<RingTheAlarm>();
     gate_.offTems.push_back(button);
 
-    const Figure figure = AddFigure(city_, AddPlaced(root_, "staff", layout_["clerk"]), "clerk", "clerk");
+    const Figure figure =
+        AddFigure(city_, AddPlaced(root_, "staff", layout_["clerk"]), "clerk", "clerk");
     figure.root.SetActive(false);
     figure.root.Add<SphereCollider>(kDoorReach, kUp).SetTrigger(true);
     AddWalkingAgent(figure.root, People::kWalkSpeed);
@@ -312,7 +319,8 @@ class BankBuilder {
     MakeSensor(cordon, kCordoned);
     auto& action = cordon.Add<ActionOnBannedBank>();
     for (const DataNode& round : layout_["cordonPolice"].Items()) {
-      action.policeMan.push_back(AddGunman<PoliceAtBank>(closed, "cordonPolice", "police", round).Owner());
+      action.policeMan.push_back(
+          AddGunman<PoliceAtBank>(closed, "cordonPolice", "police", round).Owner());
     }
   }
 

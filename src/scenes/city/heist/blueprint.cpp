@@ -41,7 +41,8 @@ Object& AddPlan(Object& parent, const Building& bank) {
 BankAnimatedOptions AddStep(Object& paper, const DataNode& entry, int number) {
   constexpr Vec2 kMarkSize{62, 62};
   entry.AllowOnly({"icon", "marks", "info"});
-  BankAnimatedOptions step{.info = fmt::format("Step {}\n\n{}", number, entry["info"].As<std::string>())};
+  BankAnimatedOptions step{
+      .info = fmt::format("Step {}\n\n{}", number, entry["info"].As<std::string>())};
   for (const Vec2& point : entry["marks"].As<std::vector<Vec2>>()) {
     UiImage& mark = AddPlate(paper, "mark", OnPaper(point, kMarkSize),
                              {.face = {kWhite}, .radius = Plate::kRound});

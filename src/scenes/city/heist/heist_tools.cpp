@@ -28,7 +28,8 @@ Object& HeldBy(const Object& arms) {
 }
 
 MaterialPtr ScreenOf(const Object& device) {
-  return *std::ranges::find(device.Get<MeshRenderer>().materials, Shading::Unlit, &Material::shading);
+  return *std::ranges::find(device.Get<MeshRenderer>().materials, Shading::Unlit,
+                            &Material::shading);
 }
 
 AudioSource& AddLoop(const City& city, std::string name, std::string_view sound) {
@@ -61,9 +62,9 @@ void AddBeam(const City& city) {
   line.color = Rgb(0xFF2818);
 
   // It lies where the usual fire button does.
-  Button& fire = AddActionButton(
-      *refs.playerControles, "lazerFireBtn", {-88, 124}, 136,
-      {.icon = "infrared_gun", .role = style::kStop, .keys = {Key::F, Key::Click}});
+  Button& fire =
+      AddActionButton(*refs.playerControles, "lazerFireBtn", {-88, 124}, 136,
+                      {.icon = "infrared_gun", .role = style::kStop, .keys = {Key::F, Key::Click}});
   fire.Owner().SetActive(false);
   auto& gun = beam.Add<PlayLazerGun>();
   gun.FireBtn = refs.fIREbTN;

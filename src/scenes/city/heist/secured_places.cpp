@@ -1,11 +1,11 @@
 #include "core/house_triggers.h"
 #include "loot/door.h"
-#include "opponents/player_detection.h"
 #include "opponents/heist/alarm_sources.h"
 #include "opponents/heist/cameras.h"
 #include "opponents/heist/device_locks.h"
 #include "opponents/heist/power_box.h"
 #include "opponents/heist/relay_hack.h"
+#include "opponents/player_detection.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/breakable_glass.h"
 #include "platform/kits/minimap/map_item.h"
@@ -84,8 +84,9 @@ void SecureSupermarket(const City& city, SecurityKit& kit) {
 
 void SecureJewelleryShop(const City& city, SecurityKit& kit) {
   const Building& shop = city.buildings.at("jewellery");
-  shop.Leaf("front door").object->Parent()->SetName(
-      std::string(PoliceCallForSupperMarkeet::kJewelleryGlass));
+  shop.Leaf("front door")
+      .object->Parent()
+      ->SetName(std::string(PoliceCallForSupperMarkeet::kJewelleryGlass));
   CutTheWires& wires = kit.AddPowerBox(*shop.Spot("power box").object, "electric_j", false);
   wires.Instruction = kJewelleryPowerCutHint;
   AlarmGlass(shop, wires);
@@ -150,7 +151,8 @@ Lock& AddKeypad(const Building& building, SecurityKit& kit) {
 void SecureAdamHouse(const City& city, SecurityKit& kit) {
   const Building& house = city.buildings.at("adam");
   for (Door* door : house.root->AllInChildren<Door>()) {
-    if (door->doorTyp == DoorType::HomeDoor && door->InitialyLocked) door->Owner().SetTag(kUntagged);
+    if (door->doorTyp == DoorType::HomeDoor && door->InitialyLocked)
+      door->Owner().SetTag(kUntagged);
   }
   Object& frontDoor = *house.Leaf("front door").object;
   frontDoor.Get<Door>().InitialyLocked = false;
@@ -164,7 +166,8 @@ void SecureTruckGarage(const City& city, SecurityKit& kit) {
   const BuildingLeaf& gate = garage.Leaf("garage gate");
   const Clip rise{.seconds = kRiseSeconds,
                   .tracks = {{.offset = {.keys = {{0, {}}, {kRiseSeconds, gate.layout.slide}}}}}};
-  gate.object->Add<Animator>(AnimatorGraph{.states = {{"Shut"}, {"OpenGarageGate", MakeClip(rise)}}});
+  gate.object->Add<Animator>(
+      AnimatorGraph{.states = {{"Shut"}, {"OpenGarageGate", MakeClip(rise)}}});
   refs.garageGate = gate.object;
   refs.GarageGateSound = AddVoice(*gate.object, "gate");
 

@@ -43,8 +43,9 @@ MeshPtr ModelFieldOfView(float length, float radius) {
 
 ClipPtr SweepClip(float degrees) {
   constexpr float kSeconds = 12;
-  const Curve turn{.keys = {{0, kUp * -degrees}, {kSeconds / 2, kUp * degrees}, {kSeconds, kUp * -degrees}},
-                   .shape = CurveShape::Cyclic};
+  const Curve turn{
+      .keys = {{0, kUp * -degrees}, {kSeconds / 2, kUp * degrees}, {kSeconds, kUp * -degrees}},
+      .shape = CurveShape::Cyclic};
   return MakeClip({.seconds = kSeconds, .loops = true, .tracks = {{.turn = turn}}});
 }
 
@@ -52,7 +53,8 @@ ClipPtr SweepClip(float degrees) {
 AnimatorGraph WorkingGraph(Vec3 turn) {
   constexpr float kSeconds = 0.7f;
   const Curve stroke{.keys = {{0, {}}, {kSeconds / 2, turn}, {kSeconds, {}}}};
-  const Clip working{.seconds = kSeconds, .loops = true, .tracks = {{.target = "tool", .turn = stroke}}};
+  const Clip working{
+      .seconds = kSeconds, .loops = true, .tracks = {{.target = "tool", .turn = stroke}}};
   return {.states = {{"resting"}, {"working", MakeClip(working)}},
           .transitions = {{"resting", "working", {If("Open")}},
                           {"working", "resting", {Unless("Open")}}}};
@@ -90,7 +92,8 @@ ElecticBoxDoor& AddJob(Object& object, const BoxJob& job, Props& props) {
 
 ElecticBoxDoor& AddWires(Object& box, SecurityKit& kit) {
   Object& wires = box.AddChild("wires");
-  ElecticBoxDoor& work = AddJob(wires, {"wireCutter", {-0.125f, -0.02f, 0.14f}, 0.15f, {14, 25, 0}}, kit.props);
+  ElecticBoxDoor& work =
+      AddJob(wires, {"wireCutter", {-0.125f, -0.02f, 0.14f}, 0.15f, {14, 25, 0}}, kit.props);
   kit.AddPart(wires.Child(0), "redWire");
   kit.AddPart(wires.Child(0), "blueWire");
   MakeUsableBox(wires, {0.56f, 0.76f, 0.1f}, {0, 0, 0.17f}).SetEnabled(false);
@@ -105,11 +108,13 @@ ElecticBoxDoor& AddBoxDoor(Object& box, SecurityKit& kit) {
   constexpr float kSwing = 125;
   Object& door = box.AddChild("boxDoor");
   door.SetLocalPosition({0.31f, 0, 0.21f});
-  ElecticBoxDoor& work = AddJob(door, {"screwdriver", {-0.54f, 0, 0.015f}, 0.215f, {0, 120, 0}}, kit.props);
+  ElecticBoxDoor& work =
+      AddJob(door, {"screwdriver", {-0.54f, 0, 0.015f}, 0.215f, {0, 120, 0}}, kit.props);
   door.Add<MeshRenderer>(kit.Model("cabinetDoor"), kSeenFrom);
   MakeUsableBox(door, {0.62f, 0.8f, 0.06f}, {-0.31f, 0, 0});
   const Curve swing{.keys = {{0, {}}, {kSwingSeconds, kUp * kSwing}}};
-  door.Add<Animator>(MakeClip({.seconds = kSwingSeconds, .tracks = {{.turn = swing}}})).SetEnabled(false);
+  door.Add<Animator>(MakeClip({.seconds = kSwingSeconds, .tracks = {{.turn = swing}}}))
+      .SetEnabled(false);
   AddVoice(door, "door");
   return work;
 }

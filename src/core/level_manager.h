@@ -265,6 +265,10 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   void GetOutFromMyCar();
   void PlayerGetOutFromCar_vosk();
   void StopCar2();
+  /// Whether a bank robbery runs, with that car for the getaway.
+  bool IsGetawayCar(int carNumber) const;
+  /// Calls the police off. The robbery has succeeded if its own car was got rid of.
+  void EndGetaway(bool isRobberyCar);
   /// The reset button, which acts when it was held long enough on a car that is stuck.
   void PressedCarButtonDown();
   void PressedCarButtonUp();

@@ -21,6 +21,7 @@ class Camera;
 class CarBag;
 class CutSceneManager;
 class Joystick;
+class GarageMaanager;
 class LevelManager;
 class StealableItem;
 class MapInfoParentHolder;
@@ -116,6 +117,9 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> voskCamera;
   Handle<Object> CarOutButton;
   Handle<Object> RepairPopup;
+  Handle<GarageMaanager> garageMaanager;
+  /// The wreck of a burnt car. An Expoloision is among its children.
+  Template BlastAblecar;
   Handle<AudioSource> carMusic;
   std::vector<SoundClip> carMusicClips;
   /// The radio's switch, and what it shows while pressing it would switch on, and off.

@@ -22,10 +22,9 @@ constexpr std::array<PoseMembers, kCarCount> kSavedPoses{{
 }};
 
 void ParkAtStart(Object& car) {
-  constexpr Vec3 kStartSpot{-400.6f, 0, 25.3f};
   constexpr Vec3 kHouseSpot{-178.12f, 6.3f, -431.49f};
   if (Level().IshouseBaught) return car.SetPose(kHouseSpot, FromYaw(180));
-  car.SetPose(kStartSpot, FromYaw(90));
+  car.SetPose(kCarStartSpot, FromYaw(kCarStartYaw));
 }
 
 /// A car that was left on the starting spot moves back along the kerb.

@@ -3,10 +3,12 @@
 // The game's layer around the vehicle kit. CarStarter, carAssories and CarHealth all sit on the
 // root of a car, beside its VehicleController.
 
+#include <string>
 #include <vector>
 
 #include "platform/kits/first_person/usable.h"
 #include "platform/kits/vehicle/vehicle_input.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 
 namespace morvane {
@@ -40,6 +42,9 @@ class CarStarter : public Component {
 class carAssories : public Component {
  public:
   int carNumber = 0;
+  /// Its name in the data files, and the material of its paintwork.
+  std::string model;
+  MaterialPtr paint;
   /// The seat places; the second and third may be missing. Children: the bag, the storage box.
   Handle<Object> bag1;
   Handle<Object> bag2;

@@ -48,6 +48,7 @@ constexpr int kNothingLoadedHint = 30;
 constexpr int kCarResetHint = 54;
 constexpr int kSellHereHint = 70;
 constexpr int kSellLaptopHint = 108;
+constexpr int kSellBankLootHint = 93;
 constexpr int kCrowbarTutorialHint = 116;
 
 carAssories& DrivenParts() {
@@ -185,6 +186,18 @@ void LevelManager::BeginGetaway() {
   NavigationManager::Instance()->RouteTo(*Refs().safePlaceDestination);
   isPlayerDoneSuspecious = true;
   CallPoliceImidiatly(World::Get().Find<policeCaller>()->Owner().Position(), kLongestHeadStart);
+}
+
+bool LevelManager::IsGetawayCar(int carNumber) const {
+  return isBankRobberyStart && carNumber == bankRobberyCarNumber;
+}
+
+void LevelManager::EndGetaway(bool isRobberyCar) {
+  if (isRobberyCar) ShowInstruction(kSellBankLootHint);
+  isPlayerDoneSuspecious = false;
+  isPlayerCarAtSafePlace = false;
+  isBankRobberyStart = false;
+  CallRobberyExecute(isRobberyCar ? 0 : 1);
 }
 
 Routine LevelManager::CheckCarIsLoaded() {

@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/car_bag.h"
+#include "vehicles/garage.h"
 #include "vehicles/parking.h"
 
 namespace morvane {
@@ -133,6 +134,7 @@ void StealManager::ExtractValues(const SaveableItems1& save) {
   Level().totalMoney = std::max(save.cash, 0);
   Level().IshouseBaught = save.isHouseBaught;
   RestoreCarPoses(save);
+  Refs().garageMaanager->ApplyLoadedLook();
   RestoreDevices(save);
   PlacePlayer();
   RestoreSeats(save);

@@ -2,7 +2,6 @@
 
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
-#include "platform/kits/crowd/traffic_driver.h"
 #include "scenes/city/characters.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
@@ -14,6 +13,7 @@
 #include "scenes/city/map_places.h"
 #include "scenes/city/named_places.h"
 #include "scenes/city/outdoors.h"
+#include "scenes/city/paint_garage.h"
 #include "scenes/city/passers_by.h"
 #include "scenes/city/pawn_shop_scene.h"
 #include "scenes/city/player.h"
@@ -52,14 +52,9 @@ void AddStreetLife(const City& city) {
   ambience.Owner().SetActive(false);
   city.refs.environmentModels.push_back(ambience.Owner());
 
-  Object& traffic = CreateTraffic(city.roads);
+  Object& traffic = CreateTraffic(city);
   traffic.SetActive(false);
   city.refs.TraficCars.push_back(traffic);
-  city.level.TogglePause.Add([&traffic](bool isRunning) {
-    for (auto* driver : traffic.AllInChildren<TrafficDriver>(Inactive::Include)) {
-      driver->SetEnabled(isRunning);
-    }
-  });
 }
 
 // On each canvas, what is added later lies on top.
@@ -76,6 +71,8 @@ void WireCity(const CityFiles& files) {
   AddPlayerCars(city);
   AddHud(city);
   AddMapPlaces(city);
+  AddPaintGarage(city);
+  AddSafePlaceGate(city);
   AddEntrances(city, files.namedPlaces);
 
   AddLootGear(city);

@@ -10,6 +10,9 @@ namespace morvane {
 class ChaseCamera;
 class VehicleController;
 
+/// By car number.
+inline constexpr std::string_view kPlayerCarModels[] = {"saloon", "truck", "sports"};
+
 /// One of the player's cars. Its root carries the hull, on the vehicle layer, and the whole vehicle
 /// kit; the parts that make it go are disabled, so that it stands parked.
 struct DrivableCar {

@@ -1,3 +1,4 @@
+#include "core/layers.h"
 #include "platform/kits/minimap/map_item.h"
 #include "platform/kits/vehicle/chase_camera.h"
 #include "platform/physics/collider.h"
@@ -6,15 +7,16 @@
 #include "scenes/city/city.h"
 #include "scenes/city/drivable_car.h"
 #include "scenes/city/player.h"
+#include "scenes/city/wreck.h"
 #include "scenes/models/people.h"
 #include "scenes/screens/car_controls.h"
 #include "scenes/screens/map_card.h"
+#include "vehicles/parking.h"
 #include "vehicles/player_car.h"
+#include "vehicles/traffic_cars.h"
 
 namespace morvane {
 namespace {
-
-constexpr Vec3 kStartSpot{-400.6f, 0, 25.3f};
 
 Object& AddDriver(Object& car, const CarShape& shape, People& people) {
   constexpr Vec3 kFromCushion{0, -0.3f, -0.02f};
@@ -44,11 +46,16 @@ Object& AddSmoke(Object& car, const CarShape& shape) {
   return smoke;
 }
 
-Object& Equip(const City& city, const DrivableCar& drivable, People& people) {
+Object& AddCar(const City& city, std::string name, Vec3 position, float yaw, People& people) {
+  const int number = static_cast<int>(city.refs.cars.size());
+  const DrivableCar drivable =
+      CreateDrivableCar(std::move(name), kPlayerCarModels[number], position, yaw);
   Object& car = drivable.root;
   const CarModel& model = drivable.model;
   auto& parts = car.Add<carAssories>();
-  parts.carNumber = static_cast<int>(city.refs.cars.size());
+  parts.carNumber = number;
+  parts.model = kPlayerCarModels[number];
+  parts.paint = model.paint;
   parts.changeTag = car;
   parts.player = AddDriver(car, model.shape, people);
   AddCarParts(city, drivable, parts);
@@ -63,11 +70,16 @@ Object& Equip(const City& city, const DrivableCar& drivable, People& people) {
   return car;
 }
 
-DrivableCar ParkAt(const City& city, const std::string& placeId, std::string_view spot,
-                   std::string name, std::string_view model) {
-  return CreateDrivableCar(std::move(name), model,
-                           city.buildings.at(placeId).Spot(spot).object->Position(),
-                           city.places.Get(placeId).yaw);
+/// A record from before there was a truck puts it at the origin.
+void AddTruckRescue(const Object& truck) {
+  constexpr float kRadius = 3;
+  Object& zone = World::Get().Create("OffroadTruckRelocate");
+  zone.SetLayer(layers::kPlayerDetection);
+  zone.Add<SphereCollider>(kRadius).SetTrigger(true);
+  auto& rescue = zone.Add<OffroadTruckRelocate>();
+  rescue.objectName = truck.Name();
+  rescue.relocatePosition = truck.Position();
+  rescue.relocateRotaion = truck.Euler();
 }
 
 void AddFallCatcher() {
@@ -83,12 +95,17 @@ void AddFallCatcher() {
 void AddPlayerCars(const City& city) {
   ReferanceManager& refs = city.refs;
   People people;
-  refs.newCarok = Equip(city, CreateDrivableCar("newCarok", "saloon", kStartSpot, 90), people);
-  refs.offroadTruck =
-      Equip(city, ParkAt(city, "truck_garage", "truck", "offroadTruck", "truck"), people);
-  refs.sportsCar = Equip(city, ParkAt(city, "hotel", "sports car", "sportsCar", "sports"), people);
+  const auto parkAt = [&](std::string name, const std::string& place, std::string_view spot) {
+    const Vec3 position = city.buildings.at(place).Spot(spot).object->Position();
+    return Handle(AddCar(city, std::move(name), position, city.places.Get(place).yaw, people));
+  };
+  refs.newCarok = AddCar(city, "newCarok", kCarStartSpot, kCarStartYaw, people);
+  refs.offroadTruck = parkAt("offroadTruck", "truck_garage", "truck");
+  refs.sportsCar = parkAt("sportsCar", "hotel", "sports car");
+  refs.BlastAblecar = WreckTemplate();
   refs.CarDoor = refs.newCarok->Get<carAssories>().carDoors.front();
   refs.voskCamera = CreateCarCamera().Owner();
+  AddTruckRescue(*refs.offroadTruck);
   AddFallCatcher();
   AddCarControls(city);
 }

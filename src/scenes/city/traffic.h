@@ -3,9 +3,9 @@
 namespace morvane {
 
 class Object;
-class RoadNetwork;
+struct City;
 
 /// Spreads cars over all the lanes. Returns the object "Traffic", of which they are the children.
-Object& CreateTraffic(const RoadNetwork& roads);
+Object& CreateTraffic(const City& city);
 
 }  // namespace morvane

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "scenes/models/livery.h"
+
 namespace morvane {
 namespace {
 
@@ -68,6 +70,7 @@ std::vector<MeshData> Workshop::BuildPieces() const {
   for (int index = 0; index < kPieceCount; ++index) {
     const Mat4 toHinge = ComposeMatrix(-shape_.Hinge(static_cast<CarPiece>(index)));
     MeshData paintwork = pieces_[index].paintwork.Build(kOcclusion, occluders);
+    for (Vertex& vertex : paintwork.vertices) vertex.uv = LiveryPoint(vertex.position);
     for (MeshPart& part : paintwork.parts) part.material = paint;
     meshes[index].Append(paintwork, toHinge);
     meshes[index].Append(pieces_[index].rest.Build(kOcclusion, occluders), toHinge);

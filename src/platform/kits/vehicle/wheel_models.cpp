@@ -1,10 +1,9 @@
 #include "platform/kits/vehicle/wheel_models.h"
 
 #include <cmath>
+#include <utility>
 
-#include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_set.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
 namespace morvane {
@@ -16,10 +15,13 @@ void WheelModels::OnStart() {
 }
 
 void WheelModels::OnFrame() {
-  const Rigidbody& body = Owner().Get<Rigidbody>();
-  if (body.IsKinematic() || body.IsAsleep()) return;
+  // A car that is carried along rolls too, but not one that was put somewhere else.
+  constexpr float kLeap = 2;
+  const Vec3 position = Owner().Position();
+  const Vec3 moved = position - std::exchange(lastPosition_, position);
+  if (moved == Vec3() || glm::length(moved) > kLeap) return;
   const std::span<const Wheel> wheels = Owner().Get<WheelSet>().Wheels();
-  const float rolled = glm::dot(body.Velocity(), Owner().Forward()) * Clock::Get().Delta();
+  const float rolled = glm::dot(moved, Owner().Forward());
   rolledDegrees_ = std::fmod(rolledDegrees_ + glm::degrees(rolled / wheels.front().radius), 360.0f);
 
   for (std::size_t index = 0; index < models_.size(); ++index) {

@@ -24,6 +24,7 @@ class WheelModels : public Component {
 
   std::vector<Handle<Object>> models_;
   std::vector<RestPose> restPoses_;
+  Vec3 lastPosition_;
   float rolledDegrees_ = 0;
 };
 

@@ -25,8 +25,12 @@ void Expoloision::Explode(Object& fire, const carAssories& car) {
   wrecks.at(car.carNumber)->SetActive(true);
   fire.SetActive(false);
   ExplosoionExffect->SetActive(true);
+  std::vector<const Object*> reached;
   for (const Collider* collider :
        Physics::Get().OverlapSphere(Owner().Position(), explodeRadious, {.layers = blastMask})) {
+    // An object may have several colliders.
+    if (std::ranges::count(reached, &collider->Owner()) > 0) continue;
+    reached.push_back(&collider->Owner());
     Throw(collider->Owner());
     ApplyDamageToOthers(collider->Owner());
   }

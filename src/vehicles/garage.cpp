@@ -18,6 +18,7 @@
 #include "platform/ui/ui_text.h"
 #include "services/ads.h"
 #include "services/events.h"
+#include "story/quests_manager.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/player_car.h"
 #include "vehicles/scale_effect.h"
@@ -182,7 +183,9 @@ void GarageMaanager::OnPaintBtnClick() {
 }
 
 void GarageMaanager::RemovePolice(int car) {
-  Level().EndGetaway(Level().IsGetawayCar(car));
+  const bool isRobberyCar = Level().IsGetawayCar(car);
+  if (isRobberyCar) QuestsManager::Instance()->CheckSpecificTaskQuest(tasks::kGetawayCarRepainted);
+  Level().EndGetaway(isRobberyCar);
 }
 
 void GarageMaanager::OnCancleBtnClick() {

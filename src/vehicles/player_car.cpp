@@ -160,8 +160,8 @@ void GetInTheCar::PickUpItem() {
   level.PlayerGetInTheCar(*Owner().FindInParents<VehicleController>());
 }
 
-void CheckCarFall::OnCollisionEnter(const Collision& collision) {
-  if (collision.object.Root().Find<VehicleController>()) Level().ReSetPos();
+void CheckCarFall::OnTriggerEnter(Collider& other) {
+  if (other.Owner().Root().Find<VehicleController>()) Level().ReSetPos();
 }
 
 void InputControleForVoskVehacle::Set(int ct, bool isHeld) {

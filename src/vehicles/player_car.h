@@ -90,10 +90,10 @@ class GetInTheCar : public Component, public Usable {
   std::string_view UsePicture() const override { return kDoorPicture; }
 };
 
-/// A floor far below the city, which puts a fallen car back on the road.
+/// A zone far below the city, which puts a fallen car back on the road.
 class CheckCarFall : public Component {
  public:
-  void OnCollisionEnter(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
 };
 
 /// Which of the car's four buttons are held. It sits beside the LevelManager.

@@ -42,6 +42,15 @@ void ReachLevelTwo() {
   Level().UpdateMoney();
 }
 
+int CarHealthLeft() {
+  return static_cast<int>(Level().currentCarHealth);
+}
+
+void WreckCar() {
+  Level().currentCarHealth = -10;
+  Refs().RepairPopup->SetActive(true);
+}
+
 void OpenAdBreak() {
   AdsRespnseHandle::Instance()->interruptiveADPanel->SetActive(true);
 }
@@ -72,6 +81,7 @@ const Grant kGrants[] = {
     {"AdBreak", OpenAdBreak, "adOffer", Money, 500},
     {"Bribe", Capture, "bribeVideoBtn", [] { return int{!Level().isPaused}; }, 1},
     {"Level", ReachLevelTwo, "levelDoubleBtn", Money, 300},
+    {"Repair", WreckCar, "repairVideoBtn", CarHealthLeft, 110},
     {"Save", [] { Refs().saveFinePannel->SetActive(true); }, "fineVideoBtn", HasSaved, 1},
     {"ShortOfMoney", [] { Refs().InsufitientMoneyGlobal->SetActive(true); }, "shortOfMoneyVideoBtn",
      Money, 500},

@@ -16,6 +16,7 @@
 #include "playtest/driving.h"
 #include "playtest/ui_words.h"
 #include "playtest/walking.h"
+#include "vehicles/garage.h"
 
 namespace morvane::playtest {
 namespace {
@@ -111,6 +112,16 @@ void AddTravelWords(Vocabulary& vocabulary) {
   vocabulary.commands["subdue"] = Subdue;
   vocabulary.stagings["at"] = StageAt;
   vocabulary.stagings["car"] = StageCar;
+  // look CAR = NUMBER, by what the car's paintwork shows
+  vocabulary.checks["look"] = [](Words& words) -> Check {
+    const int number = words.TakeWhole();
+    if (words.Take() != "=") throw Failure("expected '='");
+    return [number, look = words.TakeWhole()] {
+      const carData& car = Refs().garageMaanager->cars.at(number);
+      return car.isColord ? car.material->color == car.colors.at(look)
+                          : car.material->texture == car.paintItems.at(look).texture;
+    };
+  };
   // near X METRES
   vocabulary.checks["near"] = [](Words& words) -> Check {
     return [name = words.Take(), reach = words.TakeNumber()] {

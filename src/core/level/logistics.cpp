@@ -22,7 +22,6 @@
 #include "story/thief_kidnap_cut_scene.h"
 #include "story/tutorials/totorial_control.h"
 #include "vehicles/car_bag.h"
-#include "vehicles/player_car.h"
 
 namespace morvane {
 namespace {

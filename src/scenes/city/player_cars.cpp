@@ -86,7 +86,8 @@ void AddFallCatcher() {
   constexpr Vec3 kSize{1400, 20, 1400};
   Object& catcher = World::Get().Create("CheckCarFall");
   catcher.SetPosition({0, -55, 0});
-  catcher.Add<BoxCollider>(kSize);
+  catcher.SetLayer(layers::kPlayerDetection);
+  catcher.Add<BoxCollider>(kSize).SetTrigger(true);
   catcher.Add<CheckCarFall>();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/world.h"
 #include "scenes/city/place_table.h"
 #include "support/city_test.h"
+#include "vehicles/traffic_cars.h"
 
 namespace morvane {
 namespace {
@@ -27,17 +28,25 @@ TEST_F(GettingAboutTest, EveryPlaceCanBeReachedOnFootAndByRoad) {
 }
 
 TEST_F(GettingAboutTest, TrafficKeepsMovingPastTheParkedCarAndLeavesItAlone) {
+  constexpr float kInSight = 150;
   EnterCity();
   Play("wait 60");
   const Vec3 parked = Refs().newCarok->Position();
-  const std::vector<TrafficDriver*> drivers = World::Get().All<TrafficDriver>();
-  ASSERT_GT(drivers.size(), 30);
+  // Cars far from the player may rest, but not the one that finds its own way.
+  std::vector<Handle<Object>> cars{World::Get().Find<TrafficCars>()->Owner()};
+  for (const TrafficDriver* driver : World::Get().All<TrafficDriver>()) {
+    const bool isNear = glm::distance(driver->Owner().Position(), parked) < kInSight;
+    if (isNear) cars.push_back(driver->Owner());
+  }
+  ASSERT_GT(cars.size(), 4);
   for (int period = 0; period < 6; ++period) {
-    std::vector<float> driven(drivers.size());
+    std::vector<float> driven(cars.size());
     for (int second = 0; second < 30; ++second) {
+      std::vector<Vec3> before;
+      for (const Handle<Object> car : cars) before.push_back(car->Position());
       session.Wait(1);
-      for (std::size_t index = 0; index < drivers.size(); ++index) {
-        driven[index] += drivers[index]->Speed();
+      for (std::size_t index = 0; index < cars.size(); ++index) {
+        driven[index] += glm::distance(cars[index]->Position(), before[index]);
       }
     }
     EXPECT_THAT(driven, testing::Each(testing::Gt(100)));
@@ -50,6 +59,8 @@ TEST_F(GettingAboutTest, EachCarTurnsRoundAndTakesTheHillAndTheRampWithoutAScrat
     SCOPED_TRACE(number);
     session.Quit();
     EnterCity();
+    // This is about the roads, not about who has the right of way.
+    Level().ShowStreetLife(false);
     const Handle<Object> car = Refs().cars.at(number);
     car->Get<VehicleController>().impacted.Add([](const Impact& impact) {
       ADD_FAILURE() << "hit " << impact.collision.object.Path() << " at " << impact.point.x << ", "

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "core/layers.h"
+#include "core/level_manager.h"
+#include "opponents/police_vehicle.h"
 #include "platform/input/input.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/navigation/navigation.h"
@@ -206,9 +208,14 @@ class Drive {
       const Ray ray{body.PointToWorld({side * kHalfWidth, kBumperHeight, 0}), direction};
       const auto hit = Physics::Get().SphereCast(ray, kHalfWidth / 4, kSight,
                                                  {.layers = kObstacles, .ignore = &body});
-      if (hit) room = std::min(room, std::max(hit->distance - kSafeGap, 0.0f));
+      if (hit && !IsPursuer(hit->collider->Owner())) room = std::min(room, std::max(hit->distance - kSafeGap, 0.0f));
     }
     return room;
+  }
+
+  /// One who is on the run does not brake for the police.
+  static bool IsPursuer(const Object& object) {
+    return Level().isPlayerDoneSuspecious && object.FindInParents<Pursuer>();
   }
 
   static float StoppableFrom(float distance) {

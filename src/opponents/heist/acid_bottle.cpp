@@ -13,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/control.h"
+#include "vehicles/explosion.h"
 #include "vehicles/player_car.h"
 
 namespace morvane {
@@ -124,6 +125,9 @@ void asidBottleGroundFire::BlowUp(Object& car) {
   // A driver would vanish with it.
   if (&PlayerOrHisCar() == &car) Level().GetOutFromMyCar();
   car.SetActive(false);
+  const Object& wreck = Refs().BlastAblecar.Make(
+      nullptr, [&car](Object& made) { made.SetPose(car.Position(), car.Rotation()); });
+  wreck.FindInChildren<Expoloision>()->Explode(Owner(), car.Get<carAssories>());
 }
 
 void asidBottleGroundFire::SetFlameLifetime(float seconds) {

@@ -266,6 +266,9 @@ void AddCrimePoints(const City& city, float approach) {
   for (const Place& place : places) {
     city.level.HouseCrimePoints.at(*place.policeNumber) = PointsNear(place.Gate(), nodes, approach);
   }
+  // The bank has one road, and both cars come from the west so that the way east stays open.
+  const Vec3 westOfBank = city.places.Get("bank").Gate() - kRight * 2.0f * approach;
+  city.level.HouseCrimePoints.at(kBankHouseNumber) = PointsNear(westOfBank, nodes, approach / 2);
 }
 
 AudioSource& AddAlarm(Object& parent, std::string name, std::string_view sound, Vec3 position) {

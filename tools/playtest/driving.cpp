@@ -208,7 +208,8 @@ class Drive {
       const Ray ray{body.PointToWorld({side * kHalfWidth, kBumperHeight, 0}), direction};
       const auto hit = Physics::Get().SphereCast(ray, kHalfWidth / 4, kSight,
                                                  {.layers = kObstacles, .ignore = &body});
-      if (hit && !IsPursuer(hit->collider->Owner())) room = std::min(room, std::max(hit->distance - kSafeGap, 0.0f));
+      if (hit && !IsPursuer(hit->collider->Owner()))
+        room = std::min(room, std::max(hit->distance - kSafeGap, 0.0f));
     }
     return room;
   }

@@ -7,6 +7,7 @@
 #include "platform/ui/ui_rect.h"
 #include "scenes/home/home_parts.h"
 #include "services/house_ad.h"
+#include "support/mutation.h"
 #include "support/services_test.h"
 #include "support/web_server.h"
 
@@ -66,6 +67,18 @@ TEST_F(Prompts, AnUpdateIsOfferedOnlyForASoundDocumentWithANewerVersion) {
   for (const auto& [body, isOffered] : cases) {
     settings.updateDocument = Serve(body);
     EXPECT_EQ(Shows(AddUpdatePrompt, "updatePanel"), isOffered) << body.substr(0, 100);
+  }
+}
+
+TEST_F(Prompts, MutatedDocumentsNeitherCrashNorHangTheGame) {
+  const std::string update =
+      R"({"title": "New", "msg": "Get it", "android_version_code": "2", "android_enabled": 1})";
+  const std::string game = Game(Serve(Png(8)));
+  RandomStream random;
+  for (int round = Rounds(20); round > 0; --round) {
+    settings.updateDocument = Serve(Mutated(update, random));
+    Shows(AddUpdatePrompt, "updatePanel");
+    Promotes(Mutated(fmt::format("[{0},{0}]", game), random));
   }
 }
 

@@ -15,34 +15,70 @@ Surface Flush(const Surface& surface) {
   return surface.With(Occlusion::Receives);
 }
 
-void AddDiamond(ShapeBuilder& shapes, Vec3 centre, float radius, const Surface& surface) {
-  shapes.AddPolygon({centre + kRight * radius, centre + kForward * radius, centre - kRight * radius,
-                     centre - kForward * radius},
-                    kUp, Flush(surface));
+void AddDiamond(ShapeBuilder& shapes, Vec3 centre, Vec2 radii, const Surface& surface) {
+  const Vec3 across = kRight * radii.x;
+  const Vec3 along = kForward * radii.y;
+  shapes.AddPolygon({centre + across, centre + along, centre - across, centre - along}, kUp,
+                    Flush(surface));
+}
+
+// A rug's patterns. Each fills `field`, on the frame's floor.
+
+void WeaveDiamonds(ShapeBuilder& shapes, const Area& field, const std::vector<Surface>& tints) {
+  constexpr float kPitch = 0.37f;
+  shapes.AddFloor(field.min, field.max, 0, Flush(tints[3]));
+  const Size2 motifs = field.Size() / kPitch;
+  for (int index = 0; index < motifs.x * motifs.y; ++index) {
+    const Size2 cell(index % motifs.x, index / motifs.x);
+    const Vec2 centre = field.min + field.Size() * (Vec2(cell) + 0.5f) / Vec2(motifs);
+    AddDiamond(shapes, AtHeight(centre, kLayer), Vec2(0.15f), tints[(cell.x + cell.y) % 2 ? 2 : 0]);
+    AddDiamond(shapes, AtHeight(centre, 2 * kLayer), Vec2(0.06f), tints[3]);
+  }
+}
+
+void WeaveMedallion(ShapeBuilder& shapes, const Area& field, const std::vector<Surface>& tints) {
+  shapes.AddFloor(field.min, field.max, 0, Flush(tints[0].Shaded(0.9f)));
+  float height = 0;
+  for (const auto& [share, tint] :
+       {std::pair{0.46f, 3}, {0.42f, 2}, {0.26f, 1}, {0.22f, 0}, {0.08f, 3}}) {
+    AddDiamond(shapes, kUp * (height += kLayer / 2), field.Size() * share, tints[tint]);
+  }
+  for (const Vec2& corner : {Vec2(-1, -1), {-1, 1}, {1, -1}, {1, 1}}) {
+    AddDiamond(shapes, AtHeight(corner * field.Size() * 0.37f, kLayer), field.Size() * 0.08f,
+               tints[1]);
+  }
+}
+
+void WeaveStripes(ShapeBuilder& shapes, const Area& field, const std::vector<Surface>& tints) {
+  constexpr std::array kOrder{3, 2, 3, 1, 0, 1};
+  constexpr float kWidth = 0.14f;
+  const int stripes = static_cast<int>(field.Size().x / kWidth) + 1;
+  const float width = field.Size().x / stripes;
+  for (int stripe = 0; stripe < stripes; ++stripe) {
+    const float left = field.min.x + stripe * width;
+    shapes.AddFloor({left, field.min.y}, {left + width, field.max.y}, 0,
+                    Flush(tints[kOrder[stripe % kOrder.size()]]));
+  }
 }
 
 /// Tints: border, inner band, motif, ground.
 void MakeRug(Workshop& workshop, Piece& rug) {
-  constexpr float kMotifPitch = 0.37f;
-  const Surface& ground = rug.tints[3];
+  const auto onFloor = workshop.shapes.At(kUp * (2 * kLayer));
   Area field{OnPlan(rug.Low()), OnPlan(rug.High())};
-  float height = 2 * kLayer;
-  for (const auto& [surface, width] :
-       {std::pair{rug.tints[0], 0.09f}, {ground, 0.05f}, {rug.tints[1], 0.06f}, {ground, 0.0f}}) {
+  for (const auto& [tint, width] : {std::pair{0, 0.09f}, {3, 0.05f}, {1, 0.06f}}) {
     const Area inner = field.Grown(-width);
-    for (const Area& band : CutOut(field, {&inner, width > 0 ? 1u : 0u})) {
-      workshop.shapes.AddFloor(band.min, band.max, height, Flush(surface));
+    for (const Area& band : CutOut(field, {&inner, 1})) {
+      workshop.shapes.AddFloor(band.min, band.max, 0, Flush(rug.tints[tint]));
     }
     field = inner;
   }
-  const Size2 motifs = field.Size() / kMotifPitch;
-  for (int index = 0; index < motifs.x * motifs.y; ++index) {
-    const Size2 cell(index % motifs.x, index / motifs.x);
-    const Vec2 centre = field.min + field.Size() * (Vec2(cell) + 0.5f) / Vec2(motifs);
-    const Surface& colour = rug.tints[(cell.x + cell.y) % 2 ? 2 : 0];
-    AddDiamond(workshop.shapes, AtHeight(centre, height + kLayer), 0.15f, colour);
-    AddDiamond(workshop.shapes, AtHeight(centre, height + 2 * kLayer), 0.06f, ground);
-  }
+  using Weave = decltype(&WeaveDiamonds);
+  const Weave weave = !rug.entry.Has("style")
+                          ? WeaveDiamonds
+                          : rug.entry["style"].OneOf<Weave>({{"diamonds", WeaveDiamonds},
+                                                             {"medallion", WeaveMedallion},
+                                                             {"stripes", WeaveStripes}});
+  weave(workshop.shapes, field, rug.tints);
 }
 
 /// Lays flat shapes one over another on a picture. Coordinates run from -0.5 to 0.5.
@@ -149,6 +185,25 @@ void MakeBooks(Workshop& workshop, Piece& row) {
   }
 }
 
+/// Labelled packets, in runs of a kind.
+void MakeGroceries(Workshop& workshop, Piece& row) {
+  constexpr float kGap = 0.025f;
+  RandomStream random(row.seed);
+  for (float left = row.Low().x; left < row.High().x;) {
+    const Vec2 packet(random.Float(0.11f, 0.2f), row.size.y * random.Float(0.55f, 1));
+    const Surface wrapper = workshop.Curved(random.Pick(row.tints));
+    for (int run = random.Int(2, 5); run > 0; --run, left += packet.x + kGap) {
+      if (left + packet.x > row.High().x) return;
+      workshop.shapes.AddBox({left, 0, row.Low().z}, {left + packet.x, packet.y, row.High().z},
+                             wrapper, faces::kFront | faces::kSides | faces::kTop);
+      const Area label =
+          Area::Around({left + packet.x / 2, packet.y * 0.58f}, packet * Vec2(0.7f, 0.35f));
+      workshop.shapes.AddPanel(label.min, label.max, row.High().z + kLayer,
+                               Flush(wrapper.Colored(Rgb(0xFAF5EA))));
+    }
+  }
+}
+
 /// Tints: rim, face.
 void MakeClock(Workshop& workshop, Piece& clock) {
   const float radius = clock.size.x / 2;
@@ -190,6 +245,8 @@ Makers DecorMakers() {
       {"picture", {MakePicture, {0.8f, 0.6f, 0.02f}, {"oak"}, 1.4f}},
       {"books",
        {MakeBooks, {0.4f, 0.26f, 0.17f}, {"red", "teal", "mustard", "linen", "navy", "sage"}}},
+      {"groceries",
+       {MakeGroceries, {1.4f, 0.32f, 0.24f}, {"red", "gold", "green", "blue", "orange", "pink"}}},
       {"clock", {MakeClock, {0.4f, 0.4f, 0.01f}, {"walnut", "trim"}, 1.85f}},
       {"panel", {MakePanel, {2, 0.6f, 0}, {"trim tiles"}, 0.86f}},
       {"box", {MakeBox, Vec3(1), {"oak"}}},

@@ -31,7 +31,6 @@ void ShowStartButton(bool isShown) {
 }  // namespace
 
 void ShowCloseUp(Camera& camera) {
-  camera.clear = CameraClear::Depth;
   ShortenViewDistance();
   SetCloseUp(camera, true);
 }

@@ -4,6 +4,7 @@
 #include "loot/steal_manager.h"
 #include "loot/stealable_item.h"
 #include "platform/scene/clock.h"
+#include "services/ads_respnse_handle.h"
 #include "story/cut_scene_manager.h"
 #include "story/thief_kidnap_cut_scene.h"
 #include "support/city_test.h"
@@ -50,6 +51,18 @@ TEST_F(StoryTest, TheOpeningPlaysToItsEndAndPlayBegins) {
           until shown learnBtn within 40
           expect event CutsceneVideo_Stopped
           expect not shown skipOpeningBtn and not shown letterbox)");
+}
+
+TEST_F(StoryTest, ATimerAdWaitsForTheEndOfAScene) {
+  EnterCity();
+  Play("wait 10\nstage at old_house\nuse \"old_house/front door\"\nuntil shown letterbox");
+  AdsRespnseHandle& ads = *AdsRespnseHandle::Instance();
+  ads.isTimeBaseAd = true;
+  ads.nextAdShowTime = 1;
+  ads.StartInterruptiveAds();
+  Move(R"(watch_scene
+          expect not shown interruptiveADPanel
+          until shown interruptiveADPanel within 7)");
 }
 
 TEST_F(StoryTest, TheSkipButtonNeverShowsAfterTheOpening) {

@@ -22,9 +22,10 @@ void AddLockView(const City& city) {
   Object& view = AddRect(city.hud, "openLock");
   view.Add<Button>().keys = {Key::Space};
   view.Add<FreesPointer>();
-  AddButton(view, "startLockBtn", At(kBottom, {0, 24}, {260, 68}),
+  constexpr float kAboveTheHint = 92;
+  AddButton(view, "startLockBtn", At(kBottom, {0, kAboveTheHint}, {260, 68}),
             {.label = "Start", .role = style::kGo, .keys = {Key::E}});
-  refs.lockProgress = AddBar(view, "lockProgress", At(kBottom, {0, 40}, {520, 36}), style::kActive);
+  refs.lockProgress = AddBar(view, "lockProgress", At(kBottom, {0, kAboveTheHint}, {520, 36}), style::kActive);
   view.SetActive(false);
   refs.openLock = view;
 

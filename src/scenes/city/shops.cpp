@@ -3,8 +3,10 @@
 #include "core/layers.h"
 #include "core/tags.h"
 #include "loot/black_market.h"
+#include "loot/door.h"
 #include "platform/kits/first_person/breakable_glass.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "scenes/city/city.h"
 #include "scenes/city/map_places.h"
 #include "scenes/models/people.h"
@@ -47,6 +49,17 @@ void AddToolAlert(const City& city, const Place& place, std::string_view tag) {
   alert.blackMarketIndex = place.devices.back();
 }
 
+/// A smashed door keeps its frame, which the blow throws open. It blocks nothing any more.
+void LeaveEmptyFrame(Object& door) {
+  auto& renderer = door.Get<MeshRenderer>();
+  for (MaterialPtr& material : renderer.materials) {
+    if (material->shading != Shading::Glass) continue;
+    material = MakeMaterial({.shading = Shading::Sprite, .color = kClear});
+  }
+  renderer.SetEnabled(true);
+  door.Get<Door>().OpenDoor(true);
+}
+
 void GlazeShop(const Building& shop) {
   MakeBreakable(shop.Leaf("front door"));
   for (const BuildingLeaf& leaf : shop.leaves) {
@@ -69,6 +82,9 @@ BreakableGlass& MakeBreakable(const BuildingLeaf& leaf) {
   auto& glass = leaf.object->Add<BreakableGlass>();
   glass.sound = LoadSound("glass");
   glass.broken.Add([](Vec3 point) { Level().CallSoundPlayed(point); });
+  if (leaf.layout.kind == LeafKind::Door) {
+    glass.broken.Add([door = leaf.object](Vec3) { LeaveEmptyFrame(*door); });
+  }
   return glass;
 }
 

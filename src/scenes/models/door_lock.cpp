@@ -13,6 +13,7 @@ namespace {
 constexpr float kSeenFrom = 14;
 constexpr float kFace = 0.024f;
 constexpr Vec3 kCloseUpOffset{0, 0.03f, 0.3f};
+constexpr float kCloseUpReach = 1;
 
 // A little glow keeps it readable in a porch's shade.
 constexpr Surface kBrass{.color = Rgb(0xD9A441), .gloss = 0.6f, .glow = 0.25f};
@@ -28,7 +29,9 @@ void AddRose(ShapeBuilder& shapes, const std::vector<LatheStep>& profile,
 }
 
 MeshPtr ModelPlate() {
+  // The backing is deep enough to reach a door's sunken panel.
   ShapeBuilder shapes;
+  shapes.AddBox({-0.058f, -0.085f, -0.016f}, {0.058f, 0.085f, 0.003f}, kBrass.Shaded(0.55f));
   AddRose(shapes,
           {{0.046f, 0}, {0.045f, 0.006f}, {0.036f, 0.017f}, {0.026f, 0.02f}, {0.023f, 0.016f}},
           {kBrass.Shaded(0.75f), kBrass, kBrass.Shaded(1.1f), kBrass.Shaded(0.5f)});
@@ -98,6 +101,7 @@ Camera& AddCloseUpCamera(Object& subject, Vec3 offset) {
   auto& camera = object.Add<Camera>();
   camera.SetEnabled(false);
   camera.depth = kAboveThePlayers;
+  camera.clear = CameraClear::Depth;
   camera.fieldOfView = 45;
   camera.nearClip = 0.03f;
   camera.cullingMask = LayerMask::All().Without({layers::kGun, layers::kMap});
@@ -117,7 +121,10 @@ Object& DoorLocks::Add(Object& door) const {
   Object& knob = AddPart(lock, "Knob", knob_);
   AddPart(knob, "wrench", wrench_, {0, -0.01f, kFace});
   AddPart(lock, "pick", pick_, {0, 0.006f, kFace});
-  AddCloseUpCamera(lock, kCloseUpOffset);
+  // From this near, the sky would shine through the door's gap and shadows would be all steps.
+  Camera& closeUp = AddCloseUpCamera(lock, kCloseUpOffset);
+  closeUp.clear = CameraClear::Color;
+  closeUp.farClip = kCloseUpReach;
   lock.Add<Animator>(PickingGraph());
   return lock;
 }

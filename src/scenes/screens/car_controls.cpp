@@ -122,7 +122,7 @@ void AddCarControls(const City& city) {
   AddRadio(city, controls);
 
   Button& reset = AddCarButton(controls, "carResetBtn", 2,
-                               {.icon = "reset", .caption = "Hold 3 s", .keys = {Key::R}});
+                               {.icon = "reset", .caption = "Hold", .keys = {Key::R}});
   reset.pressed.Add(level, Call(level, &LevelManager::PressedCarButtonDown));
   reset.released.Add(level, Call(level, &LevelManager::PressedCarButtonUp));
   AddCarButton(controls, "assistBtn", 1,

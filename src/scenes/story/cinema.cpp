@@ -9,6 +9,7 @@
 #include "platform/animation/timeline.h"
 #include "platform/scene/clock.h"
 #include "scenes/screens/kit.h"
+#include "services/ads_respnse_handle.h"
 
 namespace morvane {
 namespace {
@@ -22,6 +23,14 @@ constexpr float kReadingTimePerLetter = 0.05f;
 Routine Resume(Handle<Timeline> timeline, std::function<bool()> when) {
   co_await Until(std::move(when));
   timeline->Play();
+}
+
+/// Keeps the next timer ad from falling due until a little after the scene.
+void PutOffTimerAd() {
+  constexpr int kRespiteSeconds = 5;
+  if (const Handle<AdsRespnseHandle> ads = AdsRespnseHandle::Instance()) {
+    ads->nextAdShowTime = std::max(ads->nextAdShowTime, kRespiteSeconds);
+  }
 }
 
 }  // namespace
@@ -83,6 +92,7 @@ void Cinema::OnAfterFrame() {
     isAnyShown |= stage->IsActiveInWorld();
   }
   if (isAnyShown != frame_->IsActive()) TakeScreen(isAnyShown);
+  if (isAnyShown) PutOffTimerAd();
 
   // In real time, so that a line which stops the game does not leave it half dark.
   const float step = Clock::Get().RealDelta() / kFadeSeconds;

@@ -130,6 +130,7 @@ int ShadowMap::Redraw(Tile first, Tile end) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   painter_.SetView({.viewProjection = viewProjection,
+                    .eyeInClip = viewProjection[3],
                     .right = {SunRotation() * kRight, 0},
                     .up = {SunRotation() * kUp, 0}});
   painter_.DrawShadows(queue_.Items());

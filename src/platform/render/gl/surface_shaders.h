@@ -47,7 +47,8 @@ void Place(out vec4 world, out vec3 normal) {
   vec2 corner = cardOffset * 2.0 * length(model[0].xyz);
   world.xyz += viewRight.xyz * corner.x + viewUp.xyz * corner.y;
 #endif
-  gl_Position = viewProjection * world;
+  // From the eye: far from the origin, rounding would make close surfaces flicker.
+  gl_Position = viewProjection * vec4(world.xyz - eye.xyz, 0.0) + eyeInClip;
 }
 
 float FogAt(float range) {

@@ -12,6 +12,7 @@ layout(std140) uniform View {
   mat4 viewProjection;
   mat4 worldToShadow;
   vec4 eye;
+  vec4 eyeInClip;
   vec4 viewRight;
   vec4 viewUp;
   vec2 shadowCentre;

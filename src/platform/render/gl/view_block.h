@@ -12,6 +12,8 @@ struct ViewBlock {
   /// To the shadow map's uv, which repeats, and its depth.
   Mat4 worldToShadow;
   Vec4 eye;
+  /// `viewProjection * eye`.
+  Vec4 eyeInClip;
   Vec4 right;
   Vec4 up;
   /// The uv on which the shadow map is centred; far off when the view has no shadows.

@@ -105,6 +105,7 @@ ViewBlock WorldPainter::ViewOf(const Camera& camera) const {
                  .right = {owner.Right(), 0},
                  .up = {owner.Up(), 0},
                  .aspect = size.x / size.y};
+  view.eyeInClip = view.viewProjection * view.eye;
   if (camera.clear != CameraClear::Color) {
     view.fogRate = 1 / (std::max(camera.farClip, daylight::kFogEnd) - daylight::kFogStart);
     shadows_.Describe(view);

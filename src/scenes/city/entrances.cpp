@@ -25,7 +25,8 @@ void AddLockView(const City& city) {
   constexpr float kAboveTheHint = 92;
   AddButton(view, "startLockBtn", At(kBottom, {0, kAboveTheHint}, {260, 68}),
             {.label = "Start", .role = style::kGo, .keys = {Key::E}});
-  refs.lockProgress = AddBar(view, "lockProgress", At(kBottom, {0, kAboveTheHint}, {520, 36}), style::kActive);
+  refs.lockProgress =
+      AddBar(view, "lockProgress", At(kBottom, {0, kAboveTheHint}, {520, 36}), style::kActive);
   view.SetActive(false);
   refs.openLock = view;
 

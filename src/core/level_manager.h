@@ -148,14 +148,12 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// The save for a fee.
   void FineYesBtnClick();
   void FineNoBtnClick();
-  void FinePlane();
 
   // The hint banner: hints.cpp
 
   /// Shows hint `i` of data/hints.json, unless what is going on forbids it.
   void ShowInstruction(int i);
   void hileInstrucetionpanel();
-  void showLocalInc();
 
   // Money and experience: money.cpp
 

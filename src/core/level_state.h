@@ -87,8 +87,6 @@ struct LevelState {
   bool isalarmRunning = false;
   bool isPoliceFollowing = false;
   bool isPoliceCarsAreClose = false;
-  bool isPlayerInPoliceRange = false;
-  bool isPlayerInPoliceAttackRange = false;
   bool pedistrinKilled = false;
   Vec3 pedistrinKilledPos;
   int CrimeInHouseNumber = kNowhere;

@@ -22,7 +22,6 @@ class CarBag;
 class CutSceneManager;
 class Joystick;
 class GarageMaanager;
-class LevelManager;
 class StealableItem;
 class MapInfoParentHolder;
 class MapItem;
@@ -47,7 +46,6 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   void OnDisable() override { StopAllRoutines(); }
 
   // Managers.
-  Handle<LevelManager> levelManager;
   Handle<StealManager> stealManager;
   Handle<Object> saveAndLoad;
   Handle<CutSceneManager> cutSceceManager;

@@ -21,7 +21,6 @@ constexpr std::string_view kHitCall = "Hit";
 
 void Wondring_Police::PlayerInview() {
   isPlayerInVew = true;
-  Level().isPlayerInPoliceRange = true;
   Level().WarnOfPolice();
 }
 

@@ -222,7 +222,6 @@ void PoliceCar::PlayerInview() {
   if (!isPlayerInVew) Level().WarnOfPolice();
   isPlayerInVew = true;
   isPlayerInChaseRange = true;
-  Level().isPlayerInPoliceRange = true;
 }
 
 void PoliceCar::PlayerNotInview() {

@@ -72,7 +72,6 @@ void PoliceVehicle::LeanWithGround() {
 
 void Pursuer::PlayerInAttackRange() {
   isPlayerInattackRange = true;
-  Level().isPlayerInPoliceAttackRange = true;
 }
 
 bool Pursuer::CountRam() {

@@ -36,8 +36,6 @@ void playerInRange::Execute() {
 
 void SumallerDistanceOftwoObjects::Execute() {
   areClose = glm::distance(positionA, positionB) < checkingDistance;
-  noneSees = !Pcar1Range && !Pcar2range;
-  noneAttacks = !PcarAttackRange1 && !Pcar2AttackRange;
 }
 
 }  // namespace morvane

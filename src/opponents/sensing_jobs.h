@@ -44,19 +44,13 @@ struct playerInRange {
   void Execute();
 };
 
-/// How the two dispatch cars stand to each other and to the player.
+/// Whether the two dispatch cars are in each other's way.
 struct SumallerDistanceOftwoObjects {
   Vec3 positionA;
   Vec3 positionB;
   float checkingDistance = 0;
-  bool Pcar1Range = false;
-  bool Pcar2range = false;
-  bool PcarAttackRange1 = false;
-  bool Pcar2AttackRange = false;
 
   bool areClose = false;
-  bool noneSees = false;
-  bool noneAttacks = false;
 
   void Execute();
 };

@@ -5,7 +5,6 @@
 #include "core/level_manager.h"
 #include "core/scene_index.h"
 #include "platform/animation/tween.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/control.h"
 
 namespace morvane {
@@ -60,7 +59,7 @@ Routine CutSceneCompleteAnimation::PlayAnimation() {
 
 void CutSceneCompleteAnimation::OnCutSceneCompleteButtonClick() {
   Level().ToggleUi(true);
-  if (GameManager::Instance().isGameLoadByChalangeInApp) return Scenes::Get().Load(kHomeScene);
+  if (GameManager::Instance().isGameLoadByChalangeInApp) return Level().loadHomeScence();
   cutSceneCompletePanel->SetActive(false);
 }
 

@@ -15,7 +15,6 @@ class CarBag : public Component, public Usable {
 
   bool HasBag() const;
   bool HasBox() const;
-  bool isPlaceEmpty() const { return !HasBag() && !HasBox(); }
   /// These two change what lies here, with a sound.
   void SetBag(bool isThere);
   void SetBox(bool isThere);

@@ -16,7 +16,6 @@ namespace morvane {
 namespace {
 
 constexpr float kLift = 3;
-constexpr float kEffectSeconds = 5;
 constexpr float kLifeSeconds = 6;
 
 }  // namespace
@@ -40,7 +39,6 @@ void Expoloision::Explode(Object& fire, const carAssories& car) {
   ReferanceManager& refs = Refs();
   *std::array{&refs.car_1_Blast, &refs.car_2_Blast, &refs.car_3_Blast}.at(car.carNumber) = true;
 
-  CallLater("removeEffect", kEffectSeconds, [this] { ExplosoionExffect->Destroy(); });
   CallLater("remove", kLifeSeconds, [this] { Owner().Destroy(); });
 }
 

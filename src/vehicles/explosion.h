@@ -20,6 +20,7 @@ class Expoloision : public Component {
   /// At its centre.
   int explosionDamage = 100;
   LayerMask blastMask;
+  /// It removes itself once it has played.
   Handle<Object> ExplosoionExffect;
   MaterialPtr blackMaterial;
   /// By car number, all hidden: the one that is like the burnt car is shown.

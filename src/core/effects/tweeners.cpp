@@ -111,7 +111,7 @@ Routine ScaleEffect::Breathe() {
 }
 
 void Rotation::OnFrame() {
-  const Quat turn = AngleAxis(speed * Clock::Get().Delta(), diraction);
+  const Quat turn = AngleAxis(speed * Clock::Get().RealDelta(), diraction);
   Owner().SetLocalRotation(Owner().LocalRotation() * turn);
 }
 

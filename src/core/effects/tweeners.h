@@ -99,7 +99,7 @@ class ScaleEffect : public Component {
   Routine Breathe();
 };
 
-/// Turns about a local axis.
+/// Turns about a local axis, also while the game stands still.
 class Rotation : public Component {
  public:
   Rotation(Vec3 axis, float degreesPerSecond) : diraction(axis), speed(degreesPerSecond) {}

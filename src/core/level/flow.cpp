@@ -136,7 +136,7 @@ void LevelManager::loadHomeScence() {
 
 void LevelManager::NewGameButnClickKidDiePanel() {
   Loot().SaveData(/*isAutosave=*/true);
-  Scenes::Get().Load(kHomeScene);
+  loadHomeScence();
 }
 
 void LevelManager::loadLevel(int lvl) {

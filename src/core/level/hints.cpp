@@ -110,10 +110,6 @@ void LevelManager::hileInstrucetionpanel() {
   hints_.isInsutructionShowing = false;
 }
 
-void LevelManager::showLocalInc() {
-  ShowInstruction(hints_.currentInstruction);
-}
-
 bool LevelManager::IsHintIgnored(int number) const {
   if (isUiTutorialRunning || !isPlayerAlive) return true;
   if (IsKidnapChapterOn() != (number >= kFirstStoryHint)) return true;

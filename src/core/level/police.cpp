@@ -132,15 +132,9 @@ Routine LevelManager::CheckForPoliceCarDistanceJob() {
   while (true) {
     SumallerDistanceOftwoObjects job{.positionA = first->Owner().Position(),
                                      .positionB = second->Owner().Position(),
-                                     .checkingDistance = kTooClose,
-                                     .Pcar1Range = first->isPlayerInChaseRange,
-                                     .Pcar2range = second->isPlayerInChaseRange,
-                                     .PcarAttackRange1 = first->isPlayerInattackRange,
-                                     .Pcar2AttackRange = second->isPlayerInattackRange};
+                                     .checkingDistance = kTooClose};
     co_await RunOnWorker(job);
     isPoliceCarsAreClose = job.areClose;
-    if (job.noneSees) isPlayerInPoliceRange = false;
-    if (job.noneAttacks) isPlayerInPoliceAttackRange = false;
     CallToggleNavMeshObstacle(isPoliceCarsAreClose);
     co_await Seconds(1);
   }

@@ -65,8 +65,4 @@ void LevelManager::FineNoBtnClick() {
   Refs().saveFinePannel->SetActive(false);
 }
 
-void LevelManager::FinePlane() {
-  Refs().saveFinePannel->Destroy();
-}
-
 }  // namespace morvane

@@ -70,7 +70,6 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
   LoadLevels(level);
   hub.Add<Timer>();
 
-  refs.levelManager = level;
   refs.ui = hud;
   refs.stealManager = hub.AddChild("stealManager").Add<StealManager>();
   refs.stealManager->SetStartOrder(start_order::kStealManager);

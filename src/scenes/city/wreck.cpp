@@ -1,5 +1,6 @@
 #include "scenes/city/wreck.h"
 
+#include "core/effects/blinkers.h"
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -78,6 +79,7 @@ void BuildWreck(Object& wreck) {
   effect.Add<ParticleSystem>(kSmoke);
   effect.Add<ParticleSystem>(kFireball);
   effect.Add<AudioSource>(LoadSound("explosion")).playOnEnable = true;
+  effect.Add<Projectile>();
   blast.ExplosoionExffect = effect;
 }
 

@@ -1,4 +1,5 @@
 #include "core/audio_manager.h"
+#include "core/effects/tweeners.h"
 #include "core/home_screen.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/screens/kit.h"
@@ -20,6 +21,17 @@ Object& AddShortcut(Object& menu, int place, std::string label, std::string_view
   return button;
 }
 
+/// A streak of light that crosses a button's face.
+void AddGleam(Object& button) {
+  Object& face = AddRect(button, "face", Fill({14, 6, 14, 18}));
+  face.Get<UiRect>().clipsChildren = true;
+  Object& gleam =
+      AddPlate(face, "gleam", Centered({48, 200}, {-300, 0}), {.face = {Rgb(0xFFFFFF, 0.25f)}})
+          .Owner();
+  gleam.SetLocalEuler({0, 0, -20});
+  gleam.Add<elfEffect>();
+}
+
 void AddPlayButton(Object& menu, HomeScreen& home) {
   Button& play = AddButton(menu, "Play", At(kBottom, {0, 18}, {386, 144}),
                            {.role = style::kGo,
@@ -30,7 +42,8 @@ void AddPlayButton(Object& menu, HomeScreen& home) {
   Plate& plate = *object.Get<UiImage>().plate;
   plate = style::Ringed(plate, style::kGold);
   plate.lip = 11;
-  object.Add<Pulse>();
+  object.Add<PlayButtonTween>();
+  AddGleam(object);
   AddPicture(object, "arrow_right", Centered({68, 68}, {-94, 6}));
   AddLabel(object, "Play", Centered({220, 110}, {38, 10}), style::Title(88));
   home.playBtntutPanel = AddPointingHand(object, "playBtntutPanel", {0.86f, 0.55f});
@@ -41,7 +54,10 @@ void AddChallengeButton(Object& menu, HomeScreen& home) {
       AddPlate(menu, "challengeButton", At(kBottom, {-476, 168}, {264, 330}), style::kPanel)
           .Owner();
   Object& showcase = AddShowcase(card, AlongTop(18, 196, 16));
-  AddPicture(showcase, "trophy", CenteredOn(kTop, {0, -72}, {124, 124}));
+  Object& trophy = AddPicture(showcase, "trophy", CenteredOn(kTop, {0, -72}, {116, 116})).Owner();
+  auto& breath = trophy.Add<ScaleEffect>();
+  breath.scaleMaxValue = 1.1f;
+  breath.interval = 0.0015f;
   AddPicture(showcase, "man", At(kBottom, {-66, 4}, {90, 90}));
   AddPicture(showcase, "woman", At(kBottom, {66, 4}, {90, 90}));
   AddPicture(showcase, "girl", At(kBottom, {0, 3}, {78, 78}));

@@ -79,11 +79,12 @@ void AddNotices(const City& city, InAppPurchaseSite& shop) {
 
 void AddBackpackShop(const City& city) {
   ReferanceManager& refs = city.refs;
+  const auto openShop = [] {
+    Level().OnCart_GameScreen();
+    Level().OnOpenNewOfferbtnClick1();
+  };
   AddMenuButton(city, "shopBtn", MenuSlot::Shop,
-                {.icon = "backpack",
-                 .caption = "Shop",
-                 .keys = {Key::P},
-                 .onClick = Call(city.level, &LevelManager::OnOpenNewOfferbtnClick1)});
+                {.icon = "backpack", .caption = "Shop", .keys = {Key::P}, .onClick = openShop});
 
   const Sheet sheet = AddScreen(city.panels, "NewCreaditsPanel", "Backpacks", "backpack",
                                 Call(city.level, &LevelManager::OnCloseNewOfferBtnClick));

@@ -1,6 +1,7 @@
 #include "scenes/screens/common_parts.h"
 
 #include "core/effects/relays.h"
+#include "core/effects/tweeners.h"
 #include "platform/audio/audio_source.h"
 
 namespace morvane {
@@ -15,6 +16,7 @@ LoadingPanel AddLoadingPanel(Object& parent) {
   AddPicture(root, "moon", At(kBottom, {0, 130}, {330, 330}));
   AddPicture(root, "money_bag", At(kBottom, {0, 212}, {170, 170})).Owner().Add<Pulse>(0.1f, 0.9f);
 
+  AddPicture(root, "coin", CenteredOn(kBottom, {-392, 34}, {48, 48})).Owner().Add<rotate_wheel>();
   UiImage& bar = AddBar(root, "loadingBarFiller", At(kBottom, {0, 18}, {720, 32}), style::kActive);
   bar.fillAmount = 0;
   return {root, bar, AddLabel(root, "Loading", At(kBottom, {0, 54}, {720, 40}), style::Title(30))};

@@ -1,6 +1,6 @@
 #include "scenes/screens/kit.h"
 
-#include "platform/animation/tween.h"
+#include "core/effects/tweeners.h"
 #include "platform/ui/painter.h"
 
 namespace morvane {
@@ -87,9 +87,11 @@ Object& AddPointingHand(Object& parent, std::string name, Vec2 point) {
   Object& holder = AddRect(parent, std::move(name), {point, point, kFingertip, {}, {84, 84}});
   holder.SetActive(false);
   holder.SetLocalEuler({0, 0, 30});
-  MoveTo(
-      AddPicture(holder, "pointing_hand", Fill()).Owner(),
-      {.y = -14, .time = 0.45f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .isLocal = true});
+  auto& poke = AddPicture(holder, "pointing_hand", Fill()).Owner().Add<moveTween>();
+  poke.direction = moveTween::movingType::y;
+  poke.pos.y = -14;
+  poke.timeTaken = 0.45f;
+  poke.movement = moveTween::movementType::pinpong;
   return holder;
 }
 

@@ -1,10 +1,10 @@
 #include "scenes/services/services.h"
 
+#include "core/effects/tweeners.h"
 #include "platform/device/local_ad_network.h"
 #include "platform/device/remote_settings.h"
 #include "platform/device/session_bus.h"
 #include "platform/engine.h"
-#include "platform/scene/clock.h"
 #include "platform/storage/data_folder.h"
 #include "scenes/screens/prompt.h"
 #include "scenes/services/placards.h"
@@ -23,15 +23,7 @@ using namespace anchor;
 
 /// Above every canvas of a scene.
 constexpr int kCanvasOrder = 1000;
-
-/// Turns on real time, since the game may stand still meanwhile.
-class Spinner : public Component {
- public:
-  void OnFrame() override {
-    constexpr double kDegreesPerSecond = 300;
-    Owner().SetLocalEuler({0, 0, std::fmod(Clock::Get().RealTime() * kDegreesPerSecond, 360)});
-  }
-};
+constexpr float kSpinnerDegreesPerSecond = 300;
 
 void AddPreAdPanel(Object& canvas, AdsRespnseHandle& ads) {
   const Prompt prompt(canvas, "interruptiveADPanel", "Ad break", "money_bag",
@@ -52,7 +44,7 @@ void AddRetryPanel(Object& canvas, AdsRespnseHandle& ads) {
       AddCloseButton(prompt.Dialog(), "adGiveUp", Call(ads, &AdsRespnseHandle::GiveUpVideo));
   ads.rvRetryPanel = {.root = prompt.Root(),
                       .message = prompt.Message(),
-                      .spinner = spinner.Add<Spinner>(),
+                      .spinner = spinner.Add<Rotation>(kForward, kSpinnerDegreesPerSecond),
                       .retryButton = retry.Owner(),
                       .closeButton = close.Owner()};
 }

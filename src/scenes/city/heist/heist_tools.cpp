@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/effects/relays.h"
 #include "core/layers.h"
 #include "opponents/heist/acid_bottle.h"
 #include "opponents/heist/cameras.h"
@@ -146,8 +147,11 @@ void AddAcidBottle(const City& city, SecurityKit& kit) {
   thrower.bottlePrefab = FlyingBottle(kit.props.Model("acidBottle"));
   thrower.offset = kLob;
   Animator& animator = arms.Get<Animator>();
-  animator.On("Through_Bottle").Add(Call(thrower, &ThroughBottle::Through_Bottle));
-  animator.On("ShowBottleAgian").Add(Call(thrower, &ThroughBottle::ShowBottleAgian));
+  auto& moments = arms.Add<AnimationEvents>();
+  moments.Event = {Call(thrower, &ThroughBottle::Through_Bottle),
+                   Call(thrower, &ThroughBottle::ShowBottleAgian)};
+  animator.On("Through_Bottle").Add(Call(moments, &AnimationEvents::Send_Event, 0));
+  animator.On("ShowBottleAgian").Add(Call(moments, &AnimationEvents::Send_Event, 1));
 }
 
 }  // namespace

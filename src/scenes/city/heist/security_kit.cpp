@@ -183,6 +183,7 @@ Object& SecurityKit::AddCamera(Object& parent, const DataNode& entry) {
 }
 
 CutTheWires& SecurityKit::AddPowerBox(Object& mark, std::string name, bool isBank) {
+  constexpr float kSparkleRadius = 0.7f;
   Object& box = mark.AddChild(std::move(name));
   AddPart(box, "cabinet");
   ElecticBoxDoor& wires = AddWires(box, *this);
@@ -190,6 +191,8 @@ CutTheWires& SecurityKit::AddPowerBox(Object& mark, std::string name, bool isBan
   door.RequirdItemnumber = isBank ? devices::kGloves : devices::kScrewDriver;
   door.WireCollider = wires.Owner();
   door.isBank = wires.isBank = isBank;
+  // It helps him find the box, and has done its job once he has tried the door.
+  door.Owner().Add<destroypartile>(AddSparkle(box, "sparkle", kSparkleRadius));
 
   auto& cut = wires.Owner().Add<CutTheWires>();
   cut.isBank = isBank;

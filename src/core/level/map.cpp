@@ -130,8 +130,11 @@ void LevelManager::ToggleMapZoom(bool value) {
   constexpr int kTapsOfOneWhoKnows = 2;
   const ReferanceManager& refs = Refs();
   const bool isGuided = isTotorialAisRuuning || isTotorialBisRuuning;
-  events::Send(
-      fmt::format("{}_Map_{}", isTotorialAisRuuning ? "T" : "GP", value ? "Opened" : "Exit_Click"));
+  if (value) {
+    events::Send(isTotorialAisRuuning ? "T_Map_Opened" : "GP_Map_Opened");
+  } else {
+    events::Send(isTotorialAisRuuning ? "T_Map_Exit_Click" : "GP_Map_Exit_Click");
+  }
   if (value && !isGuided) {
     ShowInstruction(map_.countClickOnMapPlace >= kTapsOfOneWhoKnows ? kRobPlacesHint
                                                                     : kMapOpenedHint);

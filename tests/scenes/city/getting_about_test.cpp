@@ -39,7 +39,7 @@ TEST_F(GettingAboutTest, TrafficKeepsMovingPastTheParkedCarAndLeavesItAlone) {
     if (isNear) cars.push_back(driver->Owner());
   }
   ASSERT_GT(cars.size(), 4);
-  for (int period = 0; period < 6; ++period) {
+  for (int period = 0; period < 20; ++period) {
     std::vector<float> driven(cars.size());
     for (int second = 0; second < 30; ++second) {
       std::vector<Vec3> before;

@@ -1,6 +1,7 @@
 #include "scenes/city/traffic.h"
 
 #include <array>
+#include <utility>
 
 #include "core/layers.h"
 #include "platform/kits/crowd/traffic_driver.h"
@@ -33,6 +34,28 @@ constexpr float kWakingRadius = 330;
 /// Round this block runs a single slow car that finds its own way.
 constexpr Vec2 kDawdlersBlock{0, 180};
 
+/// Agents give a car a berth as wide as it is long. A police car can get wedged between that and
+/// the kerb while the car waits for it, so one that has stood a while lets others squeeze past.
+class MakesRoom : public Component {
+ public:
+  explicit MakesRoom(const CarShape& shape) : wide_(shape.halfLength), narrow_(shape.halfWidth) {}
+
+  void OnStart() override {
+    CallRepeatedly("check", kPatienceSeconds, kPatienceSeconds, [this] {
+      const Vec3 position = Owner().Position();
+      const bool hasStood = glm::distance(position, std::exchange(lastPosition_, position)) < 1;
+      Owner().Get<NavObstacle>().radius = hasStood ? narrow_ : wide_;
+    });
+  }
+
+ private:
+  static constexpr float kPatienceSeconds = 2;
+
+  float wide_;
+  float narrow_;
+  Vec3 lastPosition_;
+};
+
 CarModel Dress(Object& car, Object& modelHolder, RandomStream& random) {
   const std::string_view name = random.Pick(kModels);
   CarModel model =
@@ -53,6 +76,7 @@ Object& AddOnLane(Object& traffic, const Track& lane, float along) {
 void AddCar(const City& city, Object& car, const TrackPtr& lane, RandomStream& random) {
   const CarModel model = Dress(car, car, random);
   car.Add<NavObstacle>(model.shape.halfLength);
+  car.Add<MakesRoom>(model.shape);
   auto& driver = car.Add<TrafficDriver>(lane);
   driver.cruiseSpeed = random.Float(kSlowestCruise, kFastestCruise);
   driver.obstacleLayers = kRoadUsers;

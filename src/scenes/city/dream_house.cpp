@@ -18,6 +18,7 @@
 #include "scenes/city/city.h"
 #include "scenes/models/catalogue.h"
 #include "scenes/screens/furniture_site.h"
+#include "core/effects/highlights.h"
 
 namespace morvane {
 namespace {
@@ -116,6 +117,10 @@ void AddDreamHouse(const City& city) {
   Furnish(computer, catalogue.Model("Laptop"));
   computer.SetTag(kUsableTag);
   computer.Add<ShowFurnitureWebSite>();
+  // Blue, since a green glow marks loot.
+  auto& glow = computer.Add<Animate_Glow>();
+  glow.GlowColor = glow.GlowEmissionColor = Rgb(0x5AB8FF);
+  glow.speed = 0.6f;
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/effects/highlights.h"
 #include "core/effects/relays.h"
 #include "core/house_triggers.h"
 #include "core/layers.h"
@@ -18,7 +19,6 @@
 #include "scenes/city/city.h"
 #include "scenes/models/catalogue.h"
 #include "scenes/screens/furniture_site.h"
-#include "core/effects/highlights.h"
 
 namespace morvane {
 namespace {

@@ -22,7 +22,7 @@ void AddLockView(const City& city) {
   Object& view = AddRect(city.hud, "openLock");
   view.Add<Button>().keys = {Key::Space};
   view.Add<FreesPointer>();
-  constexpr float kAboveTheHint = 92;
+  constexpr float kAboveTheHint = 112;
   AddButton(view, "startLockBtn", At(kBottom, {0, kAboveTheHint}, {260, 68}),
             {.label = "Start", .role = style::kGo, .keys = {Key::E}});
   refs.lockProgress =

@@ -21,6 +21,10 @@ class HintBanner : public Component {
     constexpr Vec2 kPadding{104, 26};
     constexpr float kAboveToolBar = 104;
     constexpr float kBelowPanels = 10;
+    constexpr float kTextWidth = 610;
+    constexpr float kTextWidthBetweenPedals = 490;
+    Owner().Child(0).Get<UiRect>().size.x =
+        Level().isPlayerInCar ? kTextWidthBetweenPedals : kTextWidth;
     Owner().Get<UiRect>().size = Owner().Child(0).Get<UiText>().Extent() + kPadding;
     const bool isPanelOpen = Level().isPaused || Ui::Get().openPanels.Size() > 0;
     Owner().SetLocalPosition({0, isPanelOpen ? kBelowPanels : kAboveToolBar, 0});

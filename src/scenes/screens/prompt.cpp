@@ -1,5 +1,8 @@
 #include "scenes/screens/prompt.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/scene/object.h"
 #include "scenes/screens/motion.h"
 
@@ -9,6 +12,29 @@ namespace {
 using namespace anchor;
 
 constexpr Vec2 kSize{620, 440};
+
+/// Shares its width among those of its children that are shown.
+class ChoiceRow : public Component {
+ public:
+  void Arrange() {
+    const auto shown = static_cast<float>(std::ranges::count_if(Owner().Children(), &Object::IsActive));
+    if (std::exchange(arrangedFor_, shown) == shown) return;
+    // A lone choice is as wide as one of two.
+    const float share = 1 / std::max(shown, 2.0f);
+    float left = (1 - share * shown) / 2;
+    for (const Object* choice : Owner().Children()) {
+      if (!choice->IsActive()) continue;
+      choice->Get<UiRect>().SetLayout(
+          {.anchorMin = {left, 0}, .anchorMax = {left + share, 1}, .size = {-style::kGap, 0}});
+      left += share;
+    }
+  }
+
+  void OnAfterFrame() override { Arrange(); }
+
+ private:
+  float arrangedFor_ = 0;
+};
 
 }  // namespace
 
@@ -21,7 +47,7 @@ Prompt::Prompt(Object& parent, std::string name, std::string title, std::string_
   AddLabel(sheet_.body, std::move(message), AlongTop(200, 112, 40), text)
       .Owner()
       .SetName("message");
-  AddRect(sheet_.body, "choices", AlongBottom(34, 76, 24));
+  AddRect(sheet_.body, "choices", AlongBottom(34, 76, 24)).Add<ChoiceRow>();
 }
 
 Prompt::Prompt(Object& root) : sheet_{root, root.Child(0)} {}
@@ -37,15 +63,7 @@ UiText& Prompt::Message() const {
 Button& Prompt::AddChoice(std::string name, ButtonSpec spec) const {
   Object& row = *sheet_.body.FindDescendant("choices");
   Button& button = AddButton(row, std::move(name), Fill(), std::move(spec));
-
-  // A lone choice is as wide as one of two.
-  const float share = 1 / static_cast<float>(std::max(row.ChildCount(), 2));
-  float left = (1 - share * static_cast<float>(row.ChildCount())) / 2;
-  for (Object* choice : row.Children()) {
-    choice->Get<UiRect>().SetLayout(
-        {.anchorMin = {left, 0}, .anchorMax = {left + share, 1}, .size = {-style::kGap, 0}});
-    left += share;
-  }
+  row.Get<ChoiceRow>().Arrange();
   return button;
 }
 
@@ -64,7 +82,7 @@ Button& Prompt::AddWayBack(std::string name, std::string label) const {
 
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text) {
   Object& toast =
-      AddPlate(parent, std::move(name), At(kTopRight, {-134, -140}, {230, 56}), style::kCard)
+      AddPlate(parent, std::move(name), At(kTopRight, {-284, -140}, {230, 56}), style::kCard)
           .Owner();
   AddPicture(toast, icon, CenteredOn(kLeft, {34, 2}, {42, 42}));
   AddLabel(toast, std::move(text), Fill({62, 0, 14, 4}), style::CardTitle(28).Aligned(kCenter));

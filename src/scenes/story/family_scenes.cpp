@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "scenes/story/cast.h"
 #include "scenes/story/chapters.h"
 #include "scenes/story/cinema.h"
@@ -10,6 +11,7 @@
 #include "story/actors.h"
 #include "story/cut_scene_manager.h"
 #include "story/family_chapters.h"
+#include "vehicles/player_car.h"
 
 namespace morvane {
 namespace {
@@ -187,10 +189,21 @@ SecondCutScene& AddMedicineChapter(const City& city, const Studio& studio, const
   return chapter;
 }
 
+/// Makes the model share the car's paintwork, so that it follows every visit to the garage.
+void PaintLike(const Object& model, const Object& car) {
+  for (MeshRenderer* part : model.AllInChildren<MeshRenderer>(Inactive::Include)) {
+    for (MaterialPtr& material : part->materials) {
+      const bool isPaintwork = material->shading == Shading::CarPaint && material->color != kWhite;
+      if (isPaintwork) material = car.Get<carAssories>().paint;
+    }
+  }
+}
+
 /// The car's models, which stand for the player's cars in the order of their numbers.
-std::vector<Handle<Object>> CopiesOfCars(const Object& car) {
+std::vector<Handle<Object>> CopiesOfCars(const City& city, const Object& car) {
   for (const Object* model : car.Children()) {
     model->FindDescendant("kid")->Add<KidSitInCarAdjustment>().FinalPos = {0.05f, 0, 0};
+    PaintLike(*model, *city.refs.cars.at(model->SiblingIndex()));
   }
   return {car.Children().begin(), car.Children().end()};
 }
@@ -202,9 +215,9 @@ ThirdCutScene& AddMoveChapter(const City& city, const Studio& studio) {
   StagedScene scene(studio, root, "move");
   CueKnock(scene, manager).thirdCutScene = chapter;
 
-  chapter.cars = CopiesOfCars(scene.Actor("cars"));
-  chapter.carsCenter = CopiesOfCars(scene.Actor("carsCenter"));
-  chapter.carsHouse = CopiesOfCars(scene.Actor("carsHouse"));
+  chapter.cars = CopiesOfCars(city, scene.Actor("cars"));
+  chapter.carsCenter = CopiesOfCars(city, scene.Actor("carsCenter"));
+  chapter.carsHouse = CopiesOfCars(city, scene.Actor("carsHouse"));
   for (const Handle<Object> car : chapter.cars) {
     chapter.FrontDoor.emplace_back(car->FindDescendant(kFrontPassengersDoor));
     if (Object* door = car->FindDescendant(kRearPassengersDoor))

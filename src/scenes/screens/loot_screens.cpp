@@ -215,6 +215,8 @@ void AddProgress(const City& city) {
   bar.Owner().Get<UiRect>().SetLayout(Fill(3).PivotAt(kLeft));
   bar.Owner().Parent()->Get<UiRect>().clipsChildren = true;
   refs.progressBarFill = bar.Owner();
+  AddLabel(sheet.body, "Sell the loot listed here to save up for the house.",
+           At(kBottomLeft, {86, 94}, {520, 30}), style::kBody);
   AddPicture(sheet.body, "coin", At(kBottomLeft, {30, 42}, {56, 56}));
   AddPicture(sheet.body, "house", At(kBottomLeft, {602, 38}, {68, 68}));
   AddButton(sheet.body, "progressOkBtn", At(kBottomRight, {-28, 34}, {170, 72}),

@@ -82,7 +82,7 @@ Button& Prompt::AddWayBack(std::string name, std::string label) const {
 
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text) {
   Object& toast =
-      AddPlate(parent, std::move(name), At(kTopRight, {-284, -140}, {230, 56}), style::kCard)
+      AddPlate(parent, std::move(name), At(kTopRight, {-134, -258}, {230, 56}), style::kCard)
           .Owner();
   AddPicture(toast, icon, CenteredOn(kLeft, {34, 2}, {42, 42}));
   AddLabel(toast, std::move(text), Fill({62, 0, 14, 4}), style::CardTitle(28).Aligned(kCenter));

@@ -17,7 +17,8 @@ constexpr Vec2 kSize{620, 440};
 class ChoiceRow : public Component {
  public:
   void Arrange() {
-    const auto shown = static_cast<float>(std::ranges::count_if(Owner().Children(), &Object::IsActive));
+    const auto shown =
+        static_cast<float>(std::ranges::count_if(Owner().Children(), &Object::IsActive));
     if (std::exchange(arrangedFor_, shown) == shown) return;
     // A lone choice is as wide as one of two.
     const float share = 1 / std::max(shown, 2.0f);

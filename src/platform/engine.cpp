@@ -19,6 +19,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_resources.h"
 
 namespace morvane {
 
@@ -59,7 +60,10 @@ struct Engine::Systems {
 };
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), systems_(new Systems{options_}) {}
+    : options_(std::move(options)), systems_(new Systems{options_}) {
+  // One scene's pictures are dead weight in the next.
+  systems_->scenes.loaded.Add([](int) { Ui::Get().Resources().pictures = {}; });
+}
 
 Engine::~Engine() {
   systems_->world.Broadcast([](Component& component) { component.OnAppQuit(); });

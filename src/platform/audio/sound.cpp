@@ -1,6 +1,7 @@
 #include "platform/audio/sound.h"
 
-#include <cstring>
+#include <cstddef>
+#include <fstream>
 
 #include "platform/audio/audio.h"
 #include "platform/log.h"
@@ -29,16 +30,18 @@ std::string FileOf(std::string_view name) {
 }
 
 Sound ReadSound(std::string_view name) {
-  const std::string file = ReadAsset(FileOf(name));
+  const std::filesystem::path path = AssetPath(FileOf(name));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FatalError("the asset {} is missing", path.string());
   WavHeader header;
-  if (file.size() > sizeof header) std::memcpy(&header, file.data(), sizeof header);
-  if (header.sampleRate == 0 || header.dataBytes != file.size() - sizeof header) {
+  in.read(reinterpret_cast<char*>(&header), sizeof header);
+  if (!in || header.sampleRate == 0 || header.dataBytes != file_size(path) - sizeof header) {
     throw FatalError("the asset {} is damaged", FileOf(name));
   }
   Sound sound{.name = std::string(name), .sampleRate = static_cast<int>(header.sampleRate)};
   sound.samples.resize(header.dataBytes / sizeof(std::int16_t));
-  std::memcpy(sound.samples.data(), file.data() + sizeof header,
-              sound.samples.size() * sizeof(std::int16_t));
+  in.read(reinterpret_cast<char*>(sound.samples.data()),
+          sound.samples.size() * sizeof(std::int16_t));
   return sound;
 }
 

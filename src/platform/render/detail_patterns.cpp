@@ -6,6 +6,7 @@
 
 #include "platform/render/mesh.h"
 #include "platform/render/noise.h"
+#include "platform/scene/jobs.h"
 
 // Each pattern gives the brightness at a uv: 1 changes nothing.
 
@@ -183,7 +184,7 @@ void PaintLeafCard(std::span<uint8_t> layer) {
 
 std::vector<uint8_t> PaintDetailPatterns() {
   std::vector<uint8_t> texels(static_cast<int>(Detail::Count) * kLayerSize);
-  for (int index = 0; index < static_cast<int>(Detail::Count); ++index) {
+  ParallelFor(static_cast<size_t>(Detail::Count), [&](size_t index) {
     const auto detail = static_cast<Detail>(index);
     const auto layer = std::span(texels).subspan(index * kLayerSize, kLayerSize);
     for (int texel = 0; texel < kLayerSize; ++texel) {
@@ -192,7 +193,7 @@ std::vector<uint8_t> PaintDetailPatterns() {
     }
     if (detail == Detail::Foliage) PaintFoliage(layer);
     if (detail == Detail::LeafCard) PaintLeafCard(layer);
-  }
+  });
   return texels;
 }
 

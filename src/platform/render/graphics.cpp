@@ -25,6 +25,8 @@ Graphics::Graphics() : softDot_(Texture::Create(PaintSoftDot())) {}
 Graphics::~Graphics() = default;
 
 void Graphics::DrawFrame() {
+  // A dry run asks for the first screen's pictures, which are then decoded while the window opens.
+  if (!painter_) FillOverlay();
   stats_ = Painter().Paint(FillOverlay(), Pace::Running);
   Window::Get().Present();
 }

@@ -18,18 +18,27 @@ uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+/// A surface over the image's own pixels.
+Surface Wrap(const Image& image) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()),
+                                             image.Width(), image.Height(), 32,
+                                             image.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 /// Takes over `loaded`, which may be null.
 Image FromSurface(SDL_Surface* loaded) {
   const Surface original(loaded, SDL_FreeSurface);
   if (!original) return {};
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return {};
-  Image image(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::byte*>(rgba->pixels) + y * rgba->pitch;
-    std::copy_n(reinterpret_cast<const Pixel*>(row), rgba->w, &image.At(0, y));
-  }
+  Image image(loaded->w, loaded->h);
+  SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(loaded, nullptr, Wrap(image).get(), nullptr) != 0) return {};
   return image;
+}
+
+/// Left to itself SDL_image starts a decoder on first use, which threads would race for.
+void StartDecoders() {
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
 }
 
 /// How much of the pixel at `index` lies between `from` and `to`.
@@ -65,6 +74,7 @@ Image::Image(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 Image Image::Load(const std::filesystem::path& path) {
+  StartDecoders();
   Image image = FromSurface(IMG_Load(path.c_str()));
   if (image.IsEmpty()) {
     throw FatalError("cannot read the picture {}: {}", path.string(), SDL_GetError());
@@ -79,11 +89,7 @@ Image Image::Decode(std::span<const std::byte> bytes) {
 }
 
 void Image::SavePng(const std::filesystem::path& path) const {
-  // SDL wants writable pixels, but saving only reads them.
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                         width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const Surface surface = Wrap(*this);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw FatalError("cannot write the picture {}: {}", path.string(), SDL_GetError());
   }

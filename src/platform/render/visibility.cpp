@@ -39,7 +39,10 @@ Visibility::Visibility(const Camera& camera, Roster<Room>& rooms)
       spaces_(1) {
   rooms.ForEach([&](const Room& room) {
     const Bounds bounds = room.WorldBounds();
-    if (DistanceTo(bounds, eye_) < camera.farClip) spaces_.push_back({&room, bounds});
+    // The view's corners reach further than its middle. What stands in a room that is left out
+    // would count as outdoors, and be drawn.
+    const bool isInReach = DistanceTo(bounds, eye_) < camera.farClip || whole_.Touches(bounds);
+    if (isInReach) spaces_.push_back({&room, bounds});
   });
   for (int index = 1; index < std::ssize(spaces_); ++index) AddPassages(index);
 

@@ -194,6 +194,14 @@ TEST_F(GraphicsTest, RoomsAreDrawnOnlyThroughOpenOpeningsAndLightWhatStandsInThe
   EXPECT_EQ(TrianglesDrawn(), 2 * kBoxTriangles);
 }
 
+TEST_F(GraphicsTest, AShutRoomAtTheEdgeOfTheViewStaysHiddenBeyondTheFarPlanesDistance) {
+  const Vec3 centre = Vec3(0.8f, 0, 0.9f) * camera.farClip;
+  AddBox(centre, Vec3(1), kWhite, Shading::Prop);
+  EXPECT_EQ(TrianglesDrawn(), kBoxTriangles);
+  Create().Add<Room>().bounds = {centre - 3.0f, centre + 3.0f};
+  EXPECT_EQ(TrianglesDrawn(), 0);
+}
+
 TEST_F(GraphicsTest, AnOutlineRingsItsObjectAndAGlowTintsIt) {
   Window::Get().Resize({1280, 720});
   MeshRenderer& box = AddBox({0, 0, 5}, Vec3(2), kRed);

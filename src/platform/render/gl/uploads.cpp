@@ -1,5 +1,7 @@
 #include "platform/render/gl/uploads.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace morvane {
@@ -42,8 +44,12 @@ GlTexture UploadTexture(const Texture& texture) {
   const TextureOptions& options = texture.Options();
   GlTexture copy;
   glBindTexture(GL_TEXTURE_2D, copy);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, image.Pixels().data());
+  // With room for the mipmaps from the start, the driver need not move the picture to add them.
+  const unsigned longerSide = std::max(image.Width(), image.Height());
+  const int levels = options.hasMipmaps ? std::bit_width(longerSide) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.Width(), image.Height());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.Pixels().data());
   if (options.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
               options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <mutex>
 
 #include "platform/log.h"
 
@@ -10,12 +14,18 @@ namespace {
 
 constexpr Size2 kSmallestSize{640, 360};
 
-/// A software rasteriser frees and allocates megabytes in every frame. Left alone, the allocator
-/// hands them back to the system each time, which costs more than the drawing.
-void KeepFreedMemory() {
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+/// Touching fresh memory is most of what loading costs, and a software rasteriser frees and
+/// allocates megabytes in every frame. So everything comes from one heap that keeps what is freed,
+/// and that grows in huge pages. The part of it that is never touched costs nothing.
+void PrepareHeap() {
+  constexpr size_t kHugePage = 2 << 20;
+  constexpr size_t kHeapSize = 160 * kHugePage;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 2 * kHeapSize);
+  void* heap = std::aligned_alloc(kHugePage, kHeapSize);
+  if (heap) madvise(heap, kHeapSize, MADV_HUGEPAGE);
+  std::free(heap);
 }
 
 void AskForContext() {
@@ -42,7 +52,10 @@ void ChooseVideoDriver(bool isHeadless) {
 
 }  // namespace
 
-Window::Window(WindowOptions options) : options_(std::move(options)) {}
+Window::Window(WindowOptions options) : options_(std::move(options)) {
+  static std::once_flag once;
+  std::call_once(once, PrepareHeap);
+}
 
 Window::~Window() {
   if (IsOpen()) Close();
@@ -50,7 +63,6 @@ Window::~Window() {
 
 void Window::Open() {
   if (IsOpen()) return;
-  KeepFreedMemory();
   ChooseVideoDriver(options_.isHeadless);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw FatalError("cannot open a window: there is no display ({})", SDL_GetError());

@@ -179,7 +179,8 @@ class Drive {
 
   /// It backs off from what blocks it, until it points the right way or can go no further.
   void ChooseDirection(bool isTurnSharp, float room) {
-    constexpr float kShortestBacking = 1.5f;
+    // It takes a run-up to pass something.
+    const float shortestBacking = reached_ < swerveEnd_ ? 5 : 1.5f;
     constexpr float kLongestWait = 3;
     constexpr float kMoving = 0.3f;
     const double now = session_.GameSeconds();
@@ -187,11 +188,26 @@ class Drive {
     const bool isStalled = now > movedTime_ + kLongestWait;
     const bool shouldChange = isReversing_
                                   ? RoomTowards(-car_->Owner().Forward()) == 0 ||
-                                        (!isTurnSharp && now > changeTime_ + kShortestBacking)
+                                        (!isTurnSharp && now > changeTime_ + shortestBacking)
                                   : isTurnSharp && room == 0;
     if (!shouldChange && !isStalled) return;
+    if (isStalled && !isReversing_ && room == 0) Swerve();
     isReversing_ = !isReversing_;
     changeTime_ = movedTime_ = now;
+  }
+
+  /// Moves the next stretch of the route aside, to pass a car that stands in the road: to the right
+  /// at first, and to the other side at each further try.
+  void Swerve() {
+    constexpr float kLane = 3.6f;
+    constexpr std::size_t kStretch = 16;
+    const Vec3 right = glm::cross(kUp, Direction(Flat(Ahead(kStretch) - Ahead(0))));
+    const bool isAgain = reached_ < swerveEnd_;
+    swerve_ = isAgain ? -swerve_ : kLane;
+    if (!isAgain) swerveEnd_ = std::min(reached_ + kStretch, points_.size());
+    for (std::size_t index = reached_; index < swerveEnd_; ++index) {
+      points_[index] += right * swerve_ * (isAgain ? 2.0f : 1.0f);
+    }
   }
 
   /// The free way beyond a safe gap at that end of the car.
@@ -266,6 +282,8 @@ class Drive {
   double progressTime_;
   double movedTime_ = progressTime_;
   double changeTime_ = progressTime_;
+  std::size_t swerveEnd_ = 0;
+  float swerve_ = 0;
   bool isReversing_ = false;
   std::map<Key, bool> held_;
 };

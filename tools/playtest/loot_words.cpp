@@ -3,6 +3,9 @@
 #include "playtest/loot_words.h"
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <set>
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
@@ -55,11 +58,12 @@ void Take(Session& session, Object& loot) {
     SetOpen(session, *lid, false);
 }
 
-/// Null when nothing of that size is left.
-StealableItem* NearestLoot(const std::string& placeId, bool isLarge) {
+/// Null when nothing that he wants is left.
+StealableItem* NearestLoot(const std::string& placeId,
+                           const std::function<bool(const StealableItem&)>& isWanted) {
   constexpr Vec3 kStairsAreLong{1, 5, 1};
   std::vector<Handle<StealableItem>> loot = LootLeftIn(placeId);
-  std::erase_if(loot, [&](auto item) { return item->isShowable != isLarge; });
+  std::erase_if(loot, [&](auto item) { return !isWanted(*item); });
   if (loot.empty()) return nullptr;
   return &*std::ranges::min(loot, {}, [&](Handle<StealableItem> item) {
     return glm::length((item->Owner().Position() - PlayerObject().Position()) * kStairsAreLong);
@@ -69,7 +73,7 @@ StealableItem* NearestLoot(const std::string& placeId, bool isLarge) {
 void Rob(Session& session, Words& words) {
   const std::string place = words.Take();
   for (int left = words.IsEmpty() ? INT_MAX : words.TakeWhole(); left > 0; --left) {
-    const Handle<StealableItem> item = NearestLoot(place, /*isLarge=*/false);
+    const Handle<StealableItem> item = NearestLoot(place, std::not_fn(&StealableItem::isShowable));
     if (!item) return;
     Take(session, item->Owner());
     if (Refs().bagFullPannel->IsActive()) return;
@@ -77,8 +81,29 @@ void Rob(Session& session, Words& words) {
   }
 }
 
+// He leaves the diamonds, whose sale is a step of the story, and what he cannot get at.
+void Skim(Session& session, Words& words) {
+  const std::string place = words.Take();
+  const int leastPerLitre = words.TakeWhole();
+  std::set<std::string> tried;
+  const auto isWanted = [&](const StealableItem& item) {
+    if (item.isShowable || item.key == kDiamondKind || tried.contains(item.uniqueKey)) return false;
+    return item.isCash ||
+           (item.price >= leastPerLitre * item.itemWaight && Loot().HasRoomFor(item.itemWaight));
+  };
+  while (StealableItem* item = NearestLoot(place, isWanted)) {
+    tried.insert(item->uniqueKey);
+    try {
+      Take(session, item->Owner());
+    } catch (const Failure& failure) {
+      if (session.HasSeenError() || !HasWalkingControls()) throw;
+      std::cout << fmt::format("left {}/{}: {}\n", place, item->ItemName, failure.what());
+    }
+  }
+}
+
 void Carry(Session& session, Words& words) {
-  StealableItem* item = NearestLoot(words.Take(), /*isLarge=*/true);
+  StealableItem* item = NearestLoot(words.Take(), &StealableItem::isShowable);
   if (!item) throw Failure("nothing large is left there");
   Take(session, item->Owner());
 }
@@ -145,6 +170,7 @@ void AddLootWords(Vocabulary& vocabulary) {
     Take(session, *Destination::Find(words.Take()).object);
   };
   vocabulary.commands["rob"] = Rob;
+  vocabulary.commands["skim"] = Skim;
   vocabulary.commands["carry"] = Carry;
   vocabulary.commands["sell"] = Sell;
   vocabulary.checks["bag"] = [](Words& words) {

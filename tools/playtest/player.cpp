@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <iostream>
 #include <regex>
 
 namespace morvane::playtest {
@@ -22,7 +23,14 @@ void AtLine(const Line& line, Action action) {
 
 bool OpensBlock(const Line& line) {
   const std::string word = Words(line.text).Take();
-  return word == "if" || word == "while" || word == "define" || word == "whenever";
+  return word == "if" || word == "while" || word == "define" || word == "whenever" ||
+         word == "retry";
+}
+
+/// Such a command does not fail when something takes the screen, but it has not done its work.
+bool EndsEarlyWhenCovered(const Line& line) {
+  const std::string word = Words(line.text).Take();
+  return word == "walk" || word == "drive" || word == "look" || word == "hold" || word == "wait";
 }
 
 /// The index of the `end` that closes the block opened by the first line.
@@ -78,11 +86,26 @@ void Player::PlayBlock(const Line& head, Block block) {
   if (kind == "whenever") return reactions_.push_back({check, std::move(block)});
 
   session_.Launch();
+  if (kind == "retry") return PlayUntilThrough(block, check);
   React();
   for (int round = 0; check(); ++round) {
     if (round == kMostRounds) throw Failure("this still holds after {} rounds", kMostRounds);
     Play(block);
     if (kind == "if") return;
+  }
+}
+
+void Player::PlayUntilThrough(const Block& block, const Check& isSetback) {
+  constexpr int kMostAttempts = 6;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return Play(block);
+    } catch (const PlacedFailure& failure) {
+      if (attempt == kMostAttempts || session_.HasSeenError() || !isSetback()) throw;
+      std::cout << fmt::format("starting over after {}\n", failure.what());
+    }
+    isReacting_ = false;
+    session_.ChangeLuck();
   }
 }
 
@@ -93,7 +116,8 @@ void Player::PlayPatiently(const Line& line) {
   for (int tries = 1;; ++tries) {
     React();
     try {
-      return PlayCommand(line);
+      PlayCommand(line);
+      if (!EndsEarlyWhenCovered(line) || tries == kMostTries || !React()) return;
     } catch (const PlacedFailure&) {
       throw;
     } catch (const Failure&) {

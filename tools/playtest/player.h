@@ -33,6 +33,7 @@ class Player {
   };
 
   void PlayBlock(const Line& head, Block block);
+  void PlayUntilThrough(const Block& block, const Check& isSetback);
   void PlayPatiently(const Line& line);
   void PlayCommand(const Line& line);
   /// True if a reaction was played.

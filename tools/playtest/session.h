@@ -22,6 +22,8 @@ class Session {
   bool IsLaunched() const { return game_.has_value(); }
   void Quit();
   void Restart();
+  /// The next launch draws other random numbers, as a real one would.
+  void ChangeLuck() { ++options_.seed; }
 
   /// Before the launch, this is in the data folder by the time the game starts.
   void StagePreference(const std::string& key, Preferences::Value value);

@@ -78,7 +78,8 @@ void Subdue(Session& session, Words& words) {
   constexpr float kAimSlack = 0.5f;
   const std::string name = words.Take();
   const double deadline = session.GameSeconds() + kPatienceSeconds;
-  if (!NearestStanding(name)) throw Failure("no '{}' stands near", name);
+  // Whoever is there may be down already, when the line is tried again.
+  FindObject(name);
   while (const Mortal* victim = NearestStanding(name)) {
     if (session.GameSeconds() > deadline) throw Failure("a '{}' still stands", name);
     const Vec3 eyes = Refs().playerCamera->Owner().Position();
@@ -121,6 +122,9 @@ void AddTravelWords(Vocabulary& vocabulary) {
       return car.isColord ? car.material->color == car.colors.at(look)
                           : car.material->texture == car.paintItems.at(look).texture;
     };
+  };
+  vocabulary.checks["stands"] = [](Words& words) -> Check {
+    return [name = words.Take()] { return NearestStanding(name) != nullptr; };
   };
   // near X METRES
   vocabulary.checks["near"] = [](Words& words) -> Check {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/layers.h"
+#include "loot/stealable_item.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/use_ray.h"
 #include "platform/kits/first_person/walker.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_rect.h"
 #include "playtest/destination.h"
+#include "playtest/detour.h"
 #include "playtest/ui_words.h"
 
 namespace morvane::playtest {
@@ -32,8 +34,12 @@ constexpr float kNearEnough = 3;
 constexpr float kZoneReach = 8;
 constexpr float kRunFrom = 8;
 constexpr float kDegreesPerFrame = 6;
-constexpr float kPatienceSeconds = 6;
+constexpr float kPatienceSeconds = 2.5f;
+constexpr int kMostStruggles = 12;
+constexpr float kSwingSeconds = 1.2f;
 constexpr float kHipHeight = 0.8f;
+constexpr LayerMask kBodies{layers::kDefault, layers::kVehicle, layers::kTraffic, layers::kPeople,
+                            layers::kPedestrian};
 
 const NavMesh& Ground() {
   const NavMesh* mesh = Navigation::Get().Mesh(AgentSize::Person);
@@ -141,9 +147,6 @@ class Thumbs {
 
 /// The first thing in the way that the navigation mesh does not know of.
 std::optional<RayHit> FindMovable(Vec3 feet, Vec3 heading, float reach) {
-  constexpr LayerMask kBodies{layers::kDefault, layers::kVehicle, layers::kTraffic, layers::kPeople,
-                              layers::kPedestrian};
-
   const auto hit = Physics::Get().SphereCast({feet + kUp * kHipHeight, heading}, Walker::kRadius,
                                              reach, {.layers = kBodies});
   return hit && hit->collider->Body() ? hit : std::nullopt;
@@ -188,7 +191,76 @@ class Walk {
       progressTime_ = session_.GameSeconds();
     }
     if (session_.GameSeconds() > progressTime_ + kPatienceSeconds) {
-      throw Failure("stuck at {}, {:.1f} m short", Describe(feet), left_);
+      if (++struggles_ > kMostStruggles) {
+        const Collider* obstacle = NearestObstacle();
+        throw Failure("stuck at {} by {}, {:.1f} m short", Describe(feet),
+                      obstacle ? obstacle->Owner().Path() : "nothing", left_);
+      }
+      Struggle();
+      leastLeft_ = kInfinity;
+      Plan();
+    }
+  }
+
+  /// Of the things beside him that the navigation mesh does not know of.
+  const Collider* NearestObstacle() const {
+    constexpr float kArmsLength = 1.2f;
+    const Vec3 hips = thumbs_.Feet() + kUp * kHipHeight;
+    auto near = Physics::Get().OverlapSphere(hips, kArmsLength, {.layers = kBodies});
+    std::erase_if(near, [](const Collider* collider) {
+      return !collider->Body() || collider->Owner().Find<StealableItem>();
+    });
+    if (near.empty()) return nullptr;
+    return std::ranges::min(near, {}, [&](const Collider* collider) {
+      return glm::distance(collider->WorldBounds().Center(), hips);
+    });
+  }
+
+  /// The point that far along his way, or its end.
+  Vec3 Ahead(float metres) const {
+    Vec3 point = thumbs_.Feet();
+    for (std::size_t index = next_; index < corners_.size() && metres > 0; ++index) {
+      const Vec3 reached = MoveTowards(point, corners_[index], metres);
+      metres -= glm::distance(std::exchange(point, reached), corners_[index]);
+    }
+    return point;
+  }
+
+  /// False when there is no way round.
+  bool GoRound() {
+    constexpr float kBeyondObstacle = 2.5f;
+    constexpr float kOnTheSpot = 0.12f;
+    constexpr float kCarefulPush = 0.5f;
+    constexpr int kMostFramesPerStep = 15;
+    const std::vector<Vec3> detour = FindDetour(thumbs_.Feet(), Ahead(kBeyondObstacle));
+    for (const Vec3& spot : detour) {
+      for (int frame = 0; frame < kMostFramesPerStep && thumbs_.HasControls(); ++frame) {
+        const Vec3 way = Flat(spot - thumbs_.Feet());
+        if (glm::length(way) < kOnTheSpot) break;
+        thumbs_.Move(Direction(way) * kCarefulPush, /*runs=*/false);
+        session_.Step();
+      }
+    }
+    return !detour.empty();
+  }
+
+  /// He goes round what hems him in. Failing that he swings it, or backs off another way.
+  void Struggle() {
+    constexpr float kTurnBetweenTries = 137;
+    constexpr int kBackingFrames = 35;
+    side_ = 0;
+    if (struggles_ % 3 != 0 && GoRound()) return;
+    opened_.clear();
+    const Collider* obstacle = NearestObstacle();
+    if (struggles_ % 2 == 1 && obstacle && obstacle->Owner().HasTag(kUsableTag)) {
+      thumbs_.Face(obstacle->WorldBounds().Center());
+      if (IsReachable(kUseButton)) Tap(session_, kUseButton);
+      return session_.Wait(kSwingSeconds);
+    }
+    const Vec3 away = FromYaw(kTurnBetweenTries * static_cast<float>(struggles_)) * kForward;
+    for (int frame = 0; frame < kBackingFrames && thumbs_.HasControls(); ++frame) {
+      thumbs_.Move(away, /*runs=*/false);
+      session_.Step();
     }
   }
 
@@ -223,7 +295,6 @@ class Walk {
 
   /// A door that is shut lies across a doorway, where it cannot be walked round.
   bool OpenIfShut(const RayHit& hit) {
-    constexpr float kSwingSeconds = 1.2f;
     Object& door = hit.collider->Owner();
     if (!IsDoor(door) || door.Root().GetLayer() == layers::kVehicle) return false;
     if (std::ranges::count(opened_, Handle(door)) > 0 || !FillsDoorway(*hit.collider)) return false;
@@ -278,6 +349,7 @@ class Walk {
   float left_ = kInfinity;
   float leastLeft_ = kInfinity;
   double progressTime_ = 0;
+  int struggles_ = 0;
   float side_ = 0;
   std::vector<Handle<Object>> opened_;
 };
@@ -306,16 +378,21 @@ std::vector<Vec3> PlacesAround(Vec3 point) {
   constexpr float kDegreesApart = 20;
   constexpr float kFloorReach = 0.6f;
   constexpr float kElbowRoom = 0.4f;
+  constexpr float kKneeHeight = 0.5f;
   const QueryFilter others{.layers = LayerMask::All().Without({layers::kPlayer, layers::kGun})};
+  const auto isFree = [&](Vec3 place) {
+    // A low car passes under his elbows.
+    const Vec3 knees = place + kUp * kKneeHeight;
+    return Physics::Get().OverlapSphere(place + kUp, kElbowRoom, others).empty() &&
+           Physics::Get().OverlapSphere(knees, kElbowRoom, {.layers = {layers::kVehicle}}).empty();
+  };
   std::vector<Vec3> places;
   for (const float radius : {1.0f, 1.5f, 2.0f}) {
     for (float yaw = 0; yaw < 360; yaw += kDegreesApart) {
       for (const float drop : {0.4f, 1.5f}) {
         const Vec3 near = point + FromYaw(yaw) * kForward * radius - kUp * drop;
         const auto place = Ground().Nearest(near, kFloorReach);
-        if (place && Physics::Get().OverlapSphere(*place + kUp, kElbowRoom, others).empty()) {
-          places.push_back(*place);
-        }
+        if (place && isFree(*place)) places.push_back(*place);
       }
     }
   }
@@ -349,7 +426,14 @@ std::optional<Stance> ChooseStance(const UseRay& useRay, const Object& target) {
 
 }  // namespace
 
+bool HasWalkingControls() {
+  const auto* joystick = World::Get().Find<Joystick>();
+  return joystick && Ui::Get().ExposedPoint(*joystick);
+}
+
 void WalkTo(Session& session, Vec3 goal) {
+  const bool isInZone = glm::distance(PlayerObject().Position(), goal) < kZoneReach;
+  if (isInZone && !HasWalkingControls()) return;
   Walk(session, goal).Run();
 }
 

@@ -12,6 +12,9 @@ class Object;
 
 namespace morvane::playtest {
 
+/// False in a car, and while a panel or a scene has the screen.
+bool HasWalkingControls();
+
 /// Goes as near to the point as one can stand, round cars and people, and opens the doors that are
 /// in the way. It also ends, near the goal, when the game takes the controls away.
 void WalkTo(Session& session, Vec3 goal);

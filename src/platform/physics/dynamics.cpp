@@ -98,6 +98,8 @@ Dynamics::Dynamics(const LayerMatrix& matrix)
   constexpr int kAllPercent = 100;
   broadphase_.m_cupdates = kAllPercent;
   broadphase_.m_fupdates = 0;
+  // A box that reaches ahead of a walker or a car need not be looked up again at every step.
+  broadphase_.setVelocityPrediction(2);
 }
 
 void Dynamics::AddBody(BodyProxy& body) {
@@ -187,8 +189,18 @@ void Dynamics::RestIdleObstacles() {
   });
 }
 
+// Scenery arrives street by street, which grows a deep and lopsided tree.
+void Dynamics::BalanceScenery() {
+  btDbvt& scenery = broadphase_.m_sets[btDbvtBroadphase::FIXED_SET];
+  if (scenery.m_leaves <= 2 * balancedLeafCount_) return;
+  constexpr int kLeavesJoinedBottomUp = 8;
+  scenery.optimizeTopDown(kLeavesJoinedBottomUp);
+  balancedLeafCount_ = scenery.m_leaves;
+}
+
 void Dynamics::Step() {
   RestIdleObstacles();
+  BalanceScenery();
   world_.stepSimulation(Clock::kFixedDelta, /*maxSubSteps=*/0);
 }
 

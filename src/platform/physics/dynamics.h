@@ -48,6 +48,7 @@ class Dynamics {
 
   void WakeNeighbours(const btCollisionObject& object);
   void RestIdleObstacles();
+  void BalanceScenery();
 
   btDefaultCollisionConfiguration configuration_;
   Dispatcher dispatcher_;
@@ -55,6 +56,7 @@ class Dynamics {
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_;
   std::vector<ColliderProxy*> movingObstacles_;
+  int balancedLeafCount_ = 0;
 };
 
 }  // namespace morvane

@@ -39,7 +39,10 @@ void AddSolids(const BuildingLayout& layout, Object& root) {
   floors.SetLayer(layers::kGround);
   floors.SetTag("Ground");
   for (const SolidLayout& solid : layout.solids) {
-    Object& holder = solid.isFloor ? floors : walls;
+    // A contact is reported to every component of the object touched, so each solid has its own.
+    Object& group = solid.isFloor ? floors : walls;
+    Object& holder = group.AddChild("Solid");
+    holder.SetTag(group.Tag());
     holder.Add<BoxCollider>(solid.size, solid.centre, FromEuler(solid.euler)).ground =
         GroundMaterial::Hard;
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
@@ -140,10 +142,14 @@ void LevelManager::LoadPreviousGame() {
 // Until a save holds that money, every city starts with it, so leaving without saving loses none.
 void LevelManager::CollectHomeScreenMoney() {
   Preferences& preferences = Preferences::Get();
-  const int unsaved = preferences.Int(kUnsavedLocalMoneyKey) + preferences.Int("LocalMoney");
+  // A damaged preferences file can hold any number, and the wallet must not wrap round.
+  constexpr long long kMostMoney = 1'000'000'000;
+  const long long stored = static_cast<long long>(preferences.Int(kUnsavedLocalMoneyKey)) +
+                           preferences.Int("LocalMoney");
+  const int unsaved = static_cast<int>(std::clamp(stored, -kMostMoney, kMostMoney));
   preferences.Set(kUnsavedLocalMoneyKey, unsaved);
   preferences.Set("LocalMoney", 0);
-  totalMoney += unsaved;
+  totalMoney = static_cast<int>(std::min(static_cast<long long>(totalMoney) + unsaved, kMostMoney));
 }
 
 }  // namespace morvane

@@ -1,4 +1,5 @@
 #include "core/effects/highlights.h"
+#include "loot/devices.h"
 #include "loot/steal_manager.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/usable.h"
@@ -21,6 +22,12 @@ constexpr const char* kMoves[] = {"heist_walk_to_door", "heist_try_door",
                                   "heist_unload_tv",    "heist_sell_tv"};
 constexpr int kMoveCount = std::size(kMoves);
 
+/// The moves of the black-market tutorial, in the same file, one a pointer.
+constexpr const char* kMarketMoves[] = {
+    "market_enter", "market_choose_crowbar", "market_press_buy",      "market_confirm_purchase",
+    "market_leave", "market_open_tools",     "market_select_crowbar", "market_swing_crowbar"};
+constexpr int kMarketMoveCount = std::size(kMarketMoves);
+
 class TutorialTest : public CityTest {
  protected:
   void SetUp() override {
@@ -35,12 +42,19 @@ class TutorialTest : public CityTest {
     for (int move = 0; move < moves; ++move) Move(kMoves[move]);
   }
 
-  /// Nothing that the first heist takes away is still missing.
+  void PlayMarketMoves(int moves) {
+    for (int move = 0; move < moves; ++move) Move(kMarketMoves[move]);
+  }
+
+  /// Nothing that the first heist takes away is still missing; and once the black-market
+  /// tutorial is over, nothing of it is left either.
   void ExpectFreePlay() {
     Play(R"(
       until tappable pauseBtn and tappable toggleSizeInner and tappable marketBtn within 5
       expect not shown skipBtn and not shown lineBlocker and not shown blockCollider
       expect not shown guideRails and not shown footPath and not shown roadSigns
+      expect not shown uiClick and not shown uiClickOnBigView and not shown salePointer
+      expect not shown arrowInCarTrunk and not shown TotorialConfirmationPanel
       tap toggleSizeInner
       tap "black_marketPin icon"
       tap toggleSizeOuter
@@ -60,6 +74,40 @@ class TutorialTest : public CityTest {
     EXPECT_EQ(Refs().joyStic->axes, Joystick::Axes::Both);
     EXPECT_TRUE(Loot().isPlayerHaveBag);
     if (Level().isPlayerInCar) Play("expect tappable gas and tappable CarOutButton");
+    if (!Level().isTutorialBMisRunning) ExpectNoMarketTutorial();
+  }
+
+  /// Quits and continues into free play, with the money and the crowbar that he had.
+  void ExpectAQuitToLoseNothing() {
+    const int money = Level().totalMoney;
+    const bool ownsCrowbar = OwnsDevice(devices::kCrowbar);
+    RestartCity();
+    ExpectFreePlay();
+    EXPECT_FALSE(Level().isTutorialBMisRunning);
+    EXPECT_EQ(Level().totalMoney, money);
+    EXPECT_EQ(OwnsDevice(devices::kCrowbar), ownsCrowbar);
+  }
+
+  void ExpectNoMarketTutorial() {
+    const TotorialControl& tutorial = Tutorial();
+    for (const Handle<Object> pointer :
+         {tutorial.blackMarketBtnPressed, tutorial.crowbarBtnPressed, tutorial.purcahsedBtnPressed,
+          tutorial.confirmationBtnPressed, tutorial.blackMarketBackBtnPressed,
+          tutorial.weaponSelectBtnPressed, tutorial.crowbarSelectBtnPressed,
+          tutorial.crowbarUseBtnPressed}) {
+      EXPECT_FALSE(pointer->IsActive()) << pointer->Name();
+    }
+    if (Level().isPlayerInCar) return;
+    Play(R"(
+      tap marketBtn
+      until tappable BlackMarkeetPannelClose within 2
+      tap BlackMarkeetPannelClose
+      until tappable pauseBtn and tappable toolBtn within 2
+    )");
+    if (!OwnsDevice(devices::kCrowbar)) return;
+    if (!Level().isPlayerHaveCrowbar) Play("include parts/market.play\ntake_tool crowbarSlot");
+    EXPECT_TRUE(Level().isPlayerHaveCrowbar);
+    Play("expect tappable fIREbTN\ntap fIREbTN\nwait 1\nexpect tappable pauseBtn");
   }
 };
 
@@ -106,11 +154,31 @@ TEST_P(TutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
 INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialSkipTest, testing::Range(0, kMoveCount));
 INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialQuitTest, testing::Range(0, kMoveCount + 1));
 
-TEST_F(TutorialTest, QuittingTheMarketTutorialLeavesAGameThatCanBePlayedOn) {
-  Move("play_first_heist\ntap tutorialContinueBtn\nfollow_pointer blackMarketBtnPressed marketBtn");
-  RestartCity();
-  ExpectFreePlay();
+// By the number of moves made in the black-market tutorial. It offers no skip at any step: the
+// first heist's skip goes when the heist ends, so there is no skip table here.
+class MarketTutorialQuitTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MarketTutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
+  Move("play_first_heist\ntap tutorialContinueBtn");
+  PlayMarketMoves(GetParam());
+  Play("expect not shown skipBtn");
+  ExpectAQuitToLoseNothing();
 }
+
+// The same after the skip of the first heist, which starts it with the pause button at hand.
+class MarketTutorialQuitAfterSkipTest : public MarketTutorialQuitTest {};
+
+TEST_P(MarketTutorialQuitAfterSkipTest, LeavesAGameThatCanBePlayedOn) {
+  PlayHeist(0);
+  Play("tap skipBtn\nuntil shown blackMarketBtnPressed");
+  PlayMarketMoves(GetParam());
+  ExpectAQuitToLoseNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackMarket, MarketTutorialQuitTest,
+                         testing::Range(0, kMarketMoveCount + 1));
+INSTANTIATE_TEST_SUITE_P(BlackMarket, MarketTutorialQuitAfterSkipTest,
+                         testing::Range(0, kMarketMoveCount + 1));
 
 TEST_F(TutorialTest, TheSkipAtTheStartPaysNothing) {
   Play("key K\nwait 4\nexpect money = 0 and not shown blackMarketBtnPressed");

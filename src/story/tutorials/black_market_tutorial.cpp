@@ -12,6 +12,9 @@ void TotorialControl::StartBlackMarketTutorial() {
   Level().isTutorialBMisRunning = true;
   // One who has the crowbar already cannot be shown how to buy it.
   BMTutStep = OwnsDevice(devices::kCrowbar) ? kUseCrowbar : kMarketNotStarted;
+  // The reward that led here must not be lost by one who quits halfway; the last step saves the
+  // rest.
+  if (BMTutStep == kMarketNotStarted) Loot().SaveData(/*isAutosave=*/true);
   DecideTutorialAction();
   if (Level().isPlayerInBlackMarkeet) Report(kEnterMarket);
 }

@@ -27,6 +27,8 @@ constexpr float kArrived = 0.02f;
 constexpr float kShortcutReach = 30;
 /// How far the true ground may be from the mesh.
 constexpr float kGroundReach = 0.45f;
+/// A straighter way is looked for no more often than this, since corners seldom change.
+constexpr float kSecondsBetweenShortcuts = 0.25f;
 
 }  // namespace
 
@@ -118,6 +120,7 @@ bool NavAgent::Attach(Vec3 point) {
   if (!spot) return false;
   mesh_ = mesh;
   route_->corridor.reset(spot->polygon, &spot->position.x);
+  groundProbe_.reset();
   hasPath_ = false;
   isPlanStale_ = true;
   nextPlanTime_ = 0;
@@ -143,6 +146,7 @@ void NavAgent::Plan() {
   const NavCorridor found = detour.FindCorridor(here, *goal, rules);
   route_->corridor.setCorridor(&found.end.x, found.polygons.data(),
                                static_cast<int>(found.polygons.size()));
+  nextShortcutTime_ = 0;
 }
 
 // Saves a search while the quarry is in the open; now and then one is made all the same, since he
@@ -166,10 +170,7 @@ Vec3 NavAgent::WantedVelocity(float seconds) {
   const int count = route_->corridor.findCorners(&corners.front().x, flags.data(), polygons.data(),
                                                  kCorners, query, &route_->anywhere);
   if (count == 0) return {};
-  const dtQueryFilter shortcuts =
-      FilterFor({.areas = AreaMask(rules.areas & rules.preferredAreas)});
-  route_->corridor.optimizePathVisibility(&corners[std::min(count - 1, 1)].x,
-                                          Radius() * kShortcutReach, query, &shortcuts);
+  TakeShortcuts(corners[std::min(count - 1, 1)]);
 
   const Vec3 toCorner = Flat(corners.front() - route_->Position());
   float left = glm::length(toCorner) - stoppingDistance;
@@ -180,6 +181,16 @@ Vec3 NavAgent::WantedVelocity(float seconds) {
   if (left < kArrived) return {};
   // Braking with half of what it could leaves a reserve, so that it does not overshoot.
   return Direction(toCorner) * std::min({speed, std::sqrt(acceleration * left), left / seconds});
+}
+
+void NavAgent::TakeShortcuts(Vec3 nextCorner) {
+  const double now = Clock::Get().Time();
+  if (now < nextShortcutTime_) return;
+  nextShortcutTime_ = now + kSecondsBetweenShortcuts;
+  const dtQueryFilter shortcuts =
+      FilterFor({.areas = AreaMask(rules.areas & rules.preferredAreas)});
+  route_->corridor.optimizePathVisibility(&nextCorner.x, Radius() * kShortcutReach,
+                                          &mesh_->detour_->query, &shortcuts);
 }
 
 void NavAgent::Move(float seconds) {
@@ -197,10 +208,19 @@ void NavAgent::Move(float seconds) {
 
 void NavAgent::PlaceObject() {
   const Vec3 onMesh = route_->Position();
+  // Between probes of the true ground, a radius apart, its height above the mesh is taken to stay
+  // the same.
+  if (!groundProbe_ || glm::distance(Flat(onMesh), Flat(groundProbe_->at)) > Radius()) {
+    groundProbe_ = ProbeGround(onMesh);
+  }
+  Owner().SetPosition(onMesh + kUp * groundProbe_->heightAboveMesh);
+  placedAt_ = Owner().Position();
+}
+
+NavAgent::GroundProbe NavAgent::ProbeGround(Vec3 onMesh) const {
   const auto ground = Physics::Get().Raycast({onMesh + kUp * kGroundReach, -kUp}, 2 * kGroundReach,
                                              {.layers = mesh_->groundLayers, .ignore = &Owner()});
-  Owner().SetPosition(ground ? ground->point : onMesh);
-  placedAt_ = Owner().Position();
+  return {.at = onMesh, .heightAboveMesh = ground ? ground->point.y - onMesh.y : 0};
 }
 
 }  // namespace morvane

@@ -51,14 +51,21 @@ class NavAgent : public Component {
 
  private:
   struct Route;
+  /// Where the true ground was last found, as a height above the mesh.
+  struct GroundProbe {
+    Vec3 at;
+    float heightAboveMesh = 0;
+  };
 
   bool StayOnMesh();
   bool Attach(Vec3 point);
   void Plan();
   bool ShiftEnd();
   Vec3 WantedVelocity(float seconds);
+  void TakeShortcuts(Vec3 nextCorner);
   void Move(float seconds);
   void PlaceObject();
+  GroundProbe ProbeGround(Vec3 onMesh) const;
 
   AgentSize size_;
   Handle<NavMesh> mesh_;
@@ -69,6 +76,8 @@ class NavAgent : public Component {
   bool hasPath_ = false;
   bool isPlanStale_ = false;
   double nextPlanTime_ = 0;
+  double nextShortcutTime_ = 0;
+  std::optional<GroundProbe> groundProbe_;
 };
 
 }  // namespace morvane

@@ -1,6 +1,8 @@
 #include "platform/physics/collider_index.h"
 
 #include <algorithm>
+#include <ranges>
+#include <span>
 
 #include "platform/physics/shape_tests.h"
 
@@ -60,7 +62,7 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 void ColliderIndex::Rebalance() {
   constexpr int kFewLeaves = 64;
   constexpr int kLeavesPairedByTrial = 4;
-  for (Tree& tree : solids_) {
+  for (Tree& tree : std::views::join(std::array{std::span(solids_), std::span(triggers_)})) {
     if (tree.addedSinceBuilt < std::max(kFewLeaves, tree.boxes.m_leaves / 2)) continue;
     tree.boxes.optimizeTopDown(kLeavesPairedByTrial);
     tree.addedSinceBuilt = 0;
@@ -113,16 +115,17 @@ std::vector<RayHit> ColliderIndex::CastThrough(const Ray& ray, float reach,
   return hits;
 }
 
-std::vector<ColliderProxy*> ColliderIndex::Overlapping(const btCollisionShape& shape,
-                                                       const btTransform& pose, LayerMask layers,
-                                                       Kinds kinds) const {
+std::vector<ColliderProxy*> ColliderIndex::Overlapping(
+    const btCollisionShape& shape, const btTransform& pose, LayerMask layers, Kinds kinds,
+    const std::function<bool(const ColliderProxy&)>& isWanted) const {
   const btDbvtVolume around = BoxAround(shape, pose);
   std::vector<ColliderProxy*> found;
   Search(
       layers, kinds, [&](const btDbvtVolume& box) { return Intersect(box, around); },
       [&](ColliderProxy& proxy) {
         const bool isItself = proxy.shape->geometry.get() == &shape;
-        if (!isItself && Overlaps(shape, pose, proxy)) found.push_back(&proxy);
+        if (isItself || (isWanted && !isWanted(proxy))) return;
+        if (Overlaps(shape, pose, proxy)) found.push_back(&proxy);
       });
   std::ranges::sort(found, {}, &ColliderProxy::serial);
   return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,10 @@ class ColliderIndex {
   std::optional<RayHit> CastNearest(const Ray& ray, float radius, float reach,
                                     const QueryFilter& filter) const;
   std::vector<RayHit> CastThrough(const Ray& ray, float reach, const QueryFilter& filter) const;
-  /// In the order of their serials.
-  std::vector<ColliderProxy*> Overlapping(const btCollisionShape& shape, const btTransform& pose,
-                                          LayerMask layers, Kinds kinds) const;
+  /// In the order of their serials. Only those that `isWanted` accepts, if given, are tested.
+  std::vector<ColliderProxy*> Overlapping(
+      const btCollisionShape& shape, const btTransform& pose, LayerMask layers, Kinds kinds,
+      const std::function<bool(const ColliderProxy&)>& isWanted = {}) const;
   std::vector<ColliderProxy*> Triggers() const;
 
  private:

@@ -71,6 +71,70 @@ const btConcaveShape& AsMesh(const btCollisionShape& shape) {
   return static_cast<const btConcaveShape&>(shape);
 }
 
+// Zones and sensors are mostly spheres and boxes, and the shapes in them are tested every step:
+// these cases are settled without the general search.
+
+/// The point of the shape nearest to `point`, for the shapes that have a simple one.
+std::optional<btVector3> NearestPointOf(const btCollisionShape& shape, const btTransform& pose,
+                                        const btVector3& point) {
+  const btVector3 local = pose.invXform(point);
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
+      const btScalar distance = local.length();
+      return pose(distance <= radius ? local : local * (radius / distance));
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      btVector3 clamped = local;
+      clamped.setMax(-half);
+      clamped.setMin(half);
+      return pose(clamped);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<bool> SphereOverlap(const btSphereShape& sphere, const btTransform& spherePose,
+                                  const btCollisionShape& other, const btTransform& otherPose) {
+  const btVector3 center = spherePose.getOrigin();
+  const auto nearest = NearestPointOf(other, otherPose, center);
+  if (!nearest) return std::nullopt;
+  return nearest->distance2(center) <= sphere.getRadius() * sphere.getRadius();
+}
+
+/// Whether the shape overlaps the box, when its bounds alone tell: most that touch a zone stand
+/// well inside it.
+std::optional<bool> BoxOverlap(const btCollisionShape& shape, const btTransform& pose,
+                               const btBoxShape& box, const btTransform& boxPose) {
+  btVector3 min;
+  btVector3 max;
+  shape.getAabb(boxPose.inverseTimes(pose), min, max);
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (max[axis] < -half[axis] || min[axis] > half[axis]) return false;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    if (min[axis] < -half[axis] || max[axis] > half[axis]) return std::nullopt;
+  }
+  return true;
+}
+
+std::optional<bool> QuickOverlap(const btCollisionShape& shape, const btTransform& pose,
+                                 const btCollisionShape& other, const btTransform& otherPose) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    return SphereOverlap(static_cast<const btSphereShape&>(shape), pose, other, otherPose);
+  }
+  if (other.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    return SphereOverlap(static_cast<const btSphereShape&>(other), otherPose, shape, pose);
+  }
+  if (other.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return BoxOverlap(shape, pose, static_cast<const btBoxShape&>(other), otherPose);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SlabCrossing CrossSlabs(const Ray& ray, Vec3 min, Vec3 max) {
@@ -128,6 +192,7 @@ std::optional<RayHit> CastSphere(const Ray& ray, float radius, float reach,
 
 bool Overlaps(const btCollisionShape& shape, const btTransform& pose, const ColliderProxy& target) {
   const btCollisionShape& other = *target.shape->geometry;
+  if (const auto quick = QuickOverlap(shape, pose, other, target.pose)) return *quick;
   if (shape.isConvex() && other.isConvex()) {
     return ConvexOverlap(AsConvex(shape), pose, AsConvex(other), target.pose);
   }

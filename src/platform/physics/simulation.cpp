@@ -235,11 +235,15 @@ void Simulation::ListOverlaps() {
   using Kinds = ColliderIndex::Kinds;
   for (ColliderProxy* proxy : movedColliders_) {
     proxy->hasMoved = false;
+    // A body does not touch itself; the bodies of two pieces of scenery are equal too. A pair that
+    // has both moved is found by the second of them.
+    const auto isWanted = [proxy](const ColliderProxy& other) {
+      return other.body != proxy->body && !other.hasMoved;
+    };
     for (ColliderProxy* other : index_.Overlapping(
              *proxy->shape->geometry, proxy->pose, matrix_[static_cast<int>(proxy->layer)],
-             proxy->isTrigger ? Kinds::Both : Kinds::Triggers)) {
-      // Equal for two pieces of scenery too.
-      if (proxy->body != other->body) contacts_.ConfirmOverlap(*proxy, *other);
+             proxy->isTrigger ? Kinds::Both : Kinds::Triggers, isWanted)) {
+      contacts_.ConfirmOverlap(*proxy, *other);
     }
   }
   movedColliders_.clear();

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr Layer kOtherLayer{5};
 
@@ -165,6 +166,36 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
   EXPECT_THAT(physics.Raycast({kUp, kUp}, kInfinity)->normal, IsNear(-kUp, 0.01f));
   EXPECT_THAT(physics.OverlapSphere({0, 5.9f, 0}, 1), ElementsAre(&sheet.Get<Collider>()));
   EXPECT_THAT(physics.OverlapSphere({0, 6.1f, 0}, 1), IsEmpty());
+}
+
+TEST_F(PhysicsTest, OverlapsFollowTheShapesNotTheirBounds) {
+  Physics& physics = Physics::Get();
+  const Vec3 above = kUp * 5.0f;
+  // Turned so that its faces look along the diagonals, 1 m from its centre.
+  Object& box = Block(above, Vec3(2), {0, 45, 0});
+  Zone(above + kForward * 10.0f);
+  const Vec3 diagonal = Direction(Vec3(1, 0, 1));
+  struct Case {
+    Vec3 center;
+    float radius;
+    bool overlaps;
+  };
+  for (const auto& [center, radius, overlaps] : std::initializer_list<Case>{
+           {diagonal * 1.2f, 0.1f, false},  // in the box's bounds, off its face
+           {diagonal * 1.2f, 0.3f, true},
+           {{1.5f, 0, 0}, 0.1f, true},  // at its corner
+           {{0, 0.5f, 0}, 0.1f, true},  // inside it
+       }) {
+    EXPECT_EQ(physics.OverlapSphere(above + center, radius).size(), overlaps ? 1u : 0u)
+        << center.x << " " << center.z << " " << radius;
+  }
+  const QueryFilter withZones{.seesTriggers = true};
+  EXPECT_THAT(physics.OverlapSphere(above + kForward * 11.9f, 0.2f, withZones), SizeIs(1));
+  EXPECT_THAT(physics.OverlapSphere(above + kForward * 12.3f, 0.2f, withZones), IsEmpty());
+  EXPECT_THAT(physics.OverlapBox({.size = Vec3(0.4f), .center = above + diagonal * 0.5f}),
+              ElementsAre(&box.Get<Collider>()));
+  EXPECT_THAT(physics.OverlapBox({.size = Vec3(0.2f), .center = above + diagonal * 1.25f}),
+              IsEmpty());
 }
 
 TEST_F(PhysicsTest, AnExplosionThrowsNearThingsHarder) {

@@ -76,6 +76,7 @@ Vec3 TrackFollower::PointBeside(float along, float offset) const {
 TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach) const {
   const QueryFilter filter{.layers = obstacleLayers, .ignore = &Owner()};
   const float stride = build_.length / 2;
+  if (IsWayClear(offset, reach, stride, filter)) return {};
   for (float ahead = 0; ahead < reach + stride; ahead += stride) {
     const float middle = along_ + ahead + stride / 2;
     const BoxForm stretch{
@@ -86,6 +87,20 @@ TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach) cons
     if (!found.empty()) return {.gap = std::max(ahead - stride, 0.0f), .obstacle = found.front()};
   }
   return {};
+}
+
+// One look round the whole way ahead; mostly nothing is there, and no stretch need be looked at.
+bool TrackFollower::IsWayClear(float offset, float reach, float stride,
+                               const QueryFilter& filter) const {
+  Bounds way;
+  for (float ahead = 0; ahead < reach + stride; ahead += stride) {
+    way.Add(PointBeside(along_ + ahead + stride / 2, offset));
+  }
+  // However a stretch is turned, it reaches no further than this from its middle.
+  const float reachOfStretch = glm::length(Vec2(build_.width, stride)) / 2;
+  const Vec3 sideways(reachOfStretch, 0, reachOfStretch);
+  way = {way.min - sideways + kUp * kLowestObstacle, way.max + sideways + kUp * kHighestObstacle};
+  return Physics::Get().OverlapBox({.size = way.Size(), .center = way.Center()}, filter).empty();
 }
 
 }  // namespace morvane

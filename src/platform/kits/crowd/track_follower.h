@@ -45,6 +45,7 @@ class TrackFollower : public Component {
 
   /// Looks along the line `offset` metres to the right of the track, from its own middle on.
   Sighting LookAhead(float offset, float reach) const;
+  bool IsWayClear(float offset, float reach, float stride, const QueryFilter& filter) const;
   void Join(TrackPtr track);
 
   TrackPtr track_;

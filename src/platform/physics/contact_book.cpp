@@ -15,13 +15,17 @@ Object& BodyObjectOf(const ColliderProxy& proxy) {
   return proxy.body ? proxy.body->component.Owner() : proxy.collider.Owner();
 }
 
-/// Calls the components of the collider's object, and then those of its body's.
+/// Calls the components of the collider's object, and then those of its body's, that hear
+/// contacts.
 template <class Call>
 void Tell(const ColliderProxy& proxy, const Call& call) {
+  const auto callHearing = [&](Component& component) {
+    if (component.HearsContacts()) call(component);
+  };
   const Object& own = proxy.collider.Owner();
   const Object& body = BodyObjectOf(proxy);
-  own.ForEach<Component>(call);
-  if (&body != &own) body.ForEach<Component>(call);
+  own.ForEach<Component>(callHearing);
+  if (&body != &own) body.ForEach<Component>(callHearing);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class Component : public Referent {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  bool HearsContacts() const { return hooks_.contacts; }
 
   // What happens to the application reaches every created component on an active object.
   virtual void OnAppFocus(bool /*hasFocus*/) {}
@@ -95,16 +96,19 @@ class Component : public Referent {
   friend class Object;
   friend class World;
 
-  /// Which per-frame hooks the component's class overrides; only those are called.
-  struct FrameHooks {
+  /// Which of the hooks that are called often the component's class overrides; only those are
+  /// called.
+  struct Hooks {
     bool fixedStep = false;
     bool frame = false;
     bool afterFrame = false;
+    /// Any of the trigger and collision hooks.
+    bool contacts = false;
   };
 
   Object* owner_ = nullptr;
   int startOrder_ = 0;
-  FrameHooks hooks_;
+  Hooks hooks_;
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;

@@ -147,7 +147,7 @@ Vec3 Object::PointToLocal(Vec3 world) const {
   return glm::inverse(glm::mat3(WorldMatrix())) * (world - Position());
 }
 
-void Object::Attach(std::unique_ptr<Component> component, Component::FrameHooks hooks) {
+void Object::Attach(std::unique_ptr<Component> component, Component::Hooks hooks) {
   component->owner_ = this;
   component->hooks_ = hooks;
   World::Get().Refresh(*components_.emplace_back(std::move(component)));

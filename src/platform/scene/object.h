@@ -137,7 +137,7 @@ class Object : public Referent {
 
   explicit Object(std::string name) : name_(std::move(name)) {}
 
-  void Attach(std::unique_ptr<Component> component, Component::FrameHooks hooks);
+  void Attach(std::unique_ptr<Component> component, Component::Hooks hooks);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   std::vector<Object*>& Siblings() const;
   void RefreshActivity();
@@ -171,12 +171,23 @@ template <std::derived_from<Component> T, class... Args>
 T& Object::Add(Args&&... args) {
   // A hook that T merely inherits from Component is still a pointer to a member of Component.
   using Inherited = void (Component::*)();
-  const Component::FrameHooks hooks{
-      .fixedStep = !requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
-}
-, .frame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-    .afterFrame = !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
-};  // namespace morvane
+  using InheritedTrigger = void (Component::*)(Collider&);
+  using InheritedCollision = void (Component::*)(const Collision&);
+  constexpr bool kInheritsContacts =
+      requires { requires std::same_as<decltype(&T::OnTriggerEnter), InheritedTrigger>; } &&
+      requires { requires std::same_as<decltype(&T::OnTriggerStay), InheritedTrigger>; } &&
+      requires { requires std::same_as<decltype(&T::OnTriggerExit), InheritedTrigger>; } &&
+      requires { requires std::same_as<decltype(&T::OnCollisionEnter), InheritedCollision>; } &&
+      requires { requires std::same_as<decltype(&T::OnCollisionStay), InheritedCollision>; } &&
+      requires { requires std::same_as<decltype(&T::OnCollisionExit), InheritedCollision>; };
+  // clang-format off
+  const Component::Hooks hooks{
+      .fixedStep = !requires { requires std::same_as<decltype(&T::OnFixedStep), Inherited>; },
+      .frame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
+      .afterFrame = !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
+      .contacts = !kInheritsContacts,
+  };
+// clang-format on
 T* component = new T(std::forward<Args>(args)...);
 Attach(std::unique_ptr<Component>(component), hooks);
 return *component;

@@ -5,6 +5,7 @@
 #include "platform/kits/first_person/usable.h"
 #include "platform/kits/touch/joystick.h"
 #include "platform/physics/collider.h"
+#include "platform/storage/preferences.h"
 #include "story/tutorials/totorial_control.h"
 #include "support/city_test.h"
 #include "vehicles/car_bag.h"
@@ -141,7 +142,16 @@ TEST_P(TutorialSkipTest, LeavesAGameThatCanBePlayedOn) {
 }
 
 TEST_P(TutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
+  const int startingMoney = Level().totalMoney;
+  const int startingTakings = Preferences::Get().Int("AllSoldItemCatch");
   PlayHeist(GetParam());
+  const bool isAtCompletionPanel = Tutorial().totorialComplePanel->IsActive();
+  const int money = Level().totalMoney;
+  // Besides what the laptop and the TV fetched, he can have gained only the reward, which the
+  // completion panel announces. Once it shows, the tutorial is over for a quit, so what is owed of
+  // the reward must come with the game that he continues: once, whether or not paid before.
+  const int takings = Preferences::Get().Int("AllSoldItemCatch") - startingTakings;
+  const int paid = money - startingMoney - takings;
   // The first theft saves the game, which then goes on without the tutorial.
   if (Tutorial().step > TotorialControl::kTakeLaptop) {
     RestartCity();
@@ -149,6 +159,14 @@ TEST_P(TutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
     Move("restart\nbegin_first_game\ntap skipLessonBtn");
   }
   ExpectFreePlay();
+  if (!isAtCompletionPanel) return;
+  ASSERT_TRUE(paid == 0 || paid == TotorialControl::kReward) << paid;
+  const int owed = TotorialControl::kReward - paid;
+  EXPECT_EQ(Level().totalMoney, money + owed);
+  // Nor does a second quit pay it again.
+  RestartCity();
+  ExpectFreePlay();
+  EXPECT_EQ(Level().totalMoney, money + owed);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialSkipTest, testing::Range(0, kMoveCount));

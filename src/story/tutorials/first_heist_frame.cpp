@@ -3,6 +3,7 @@
 #include "core/effects/tweeners.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/look.h"
 #include "platform/kits/minimap/map_item.h"
@@ -183,6 +184,10 @@ void TotorialControl::CompleteTotorial() {
   events::Send("Tutorial_01_Completed");
   Preferences::Get().Set("TutorialSkipped", kCompleted);
   ShowCityLife();
+  // The first theft has saved the tutorial as seen, so one who quits at the panel never comes back
+  // to it: the reward is paid and saved as it opens, and its button only closes it.
+  Level().AddCash(kReward);
+  Loot().SaveData(/*isAutosave=*/true);
   PlayTutorialCompletePanel();
 }
 
@@ -212,7 +217,6 @@ void TotorialControl::OnTotorilaCompleteButtonClick() {
   LevelManager& level = Level();
   totorialComplePanel->SetActive(false);
   level.ToggleUi(true);
-  level.AddCash(kReward);
   MarkAsSeen();
   level.ShowInstruction(kBuyCrowbarHint);
   StartBlackMarketTutorial();

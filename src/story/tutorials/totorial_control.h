@@ -167,7 +167,8 @@ class TotorialControl : public Singleton<TotorialControl> {
   /// The skip at the confirmation, which pays nothing, and the skip during play, which does.
   void OnSkipBtnclick();
   void OnTotorialSkipOnGame();
-  /// The crowbar errand ends through these too.
+  /// The crowbar errand ends through these too. The first pays the reward and saves it, for one who
+  /// quits at the panel; the panel's button closes it and goes on to the black market.
   void CompleteTotorial();
   void PlayTutorialCompletePanel();
   void OnTotorilaCompleteButtonClick();

@@ -203,6 +203,15 @@ TEST_F(TutorialTest, TheSkipAtTheStartPaysNothing) {
   ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, OneWhoQuitsRightAfterTheSkipKeepsTheReward) {
+  PlayHeist(4);
+  const int money = Level().totalMoney;
+  Play("tap skipBtn");
+  RestartCity();
+  EXPECT_EQ(Level().totalMoney, money + TotorialControl::kReward);
+  ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, ALostBagIsHandedBack) {
   PlayHeist(3);
   Refs().bag1->SetBag(true);

@@ -169,15 +169,15 @@ void TotorialControl::OnSkipBtnclick() {
 }
 
 void TotorialControl::OnTotorialSkipOnGame() {
-  // He gets a moment to see the city come back.
-  constexpr float kPaidAfter = 2.6f;
+  // He gets a moment to see the city come back. The reward is saved at once, since one who quits
+  // in that moment does not come back to the tutorial.
+  constexpr float kMarketAfter = 2.6f;
   events::Send("Tutorial_01_Skipped");
   Preferences::Get().Set("TutorialSkipped", kSkipped);
   Abandon();
-  CallLater("PayForSkip", kPaidAfter, [this] {
-    Level().AddCash(kReward);
-    StartBlackMarketTutorial();
-  });
+  Level().AddCash(kReward);
+  Loot().SaveData(/*isAutosave=*/true);
+  CallLater("MarketAfterSkip", kMarketAfter, [this] { StartBlackMarketTutorial(); });
 }
 
 void TotorialControl::CompleteTotorial() {

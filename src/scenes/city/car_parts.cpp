@@ -25,15 +25,23 @@ constexpr int kFrontDoors = 2;
 /// while a door stands open.
 class BehindDoors : public Component {
  public:
-  explicit BehindDoors(std::vector<Handle<Object>> doors) : doors_(std::move(doors)) {}
+  explicit BehindDoors(std::vector<Handle<Object>> doors) : doorObjects_(std::move(doors)) {}
+
+  // Every part of every car asks each frame, so the components are looked up once.
+  void OnStart() override {
+    collider_ = Owner().Get<Collider>();
+    for (const Handle<Object> door : doorObjects_) doors_.emplace_back(door->Get<Door>());
+  }
 
   void OnFrame() override {
-    Owner().Get<Collider>().SetEnabled(
-        std::ranges::any_of(doors_, [](Handle<Object> door) { return door->Get<Door>().isOpen; }));
+    collider_->SetEnabled(
+        std::ranges::any_of(doors_, [](Handle<Door> door) { return door->isOpen; }));
   }
 
  private:
-  std::vector<Handle<Object>> doors_;
+  std::vector<Handle<Object>> doorObjects_;
+  std::vector<Handle<Door>> doors_;
+  Handle<Collider> collider_;
 };
 
 /// For the same reason, a lid that is shut takes the aim for the whole trunk.

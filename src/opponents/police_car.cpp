@@ -245,8 +245,19 @@ void PoliceCar::OnTriggerEnter(Collider& other) {
 
 void PoliceCar::OnCollisionEnter(const Collision& collision) {
   if (!collision.object.HasTag(tags::kPlayer)) return;
-  if (Level().isPlayerInCar) return TakeRam();
+  if (Level().isPlayerInCar) {
+    // On its round it may run into a car that stands, such as one just out of the paint garage.
+    if (IsOnPatrol() && !IsDrivenInto(collision)) return;
+    return TakeRam();
+  }
   if (CanCatch()) KnockDown();
+}
+
+bool PoliceCar::IsDrivenInto(const Collision& collision) const {
+  constexpr float kRammingSpeed = 1;
+  const Vec3 hisVelocity = collision.relativeVelocity + nav->velocity;
+  const Vec3 towardsIt = Direction(Owner().Position() - collision.object.Position());
+  return glm::dot(hisVelocity, towardsIt) > kRammingSpeed;
 }
 
 void PoliceCar::Catch(float secondsToBribe) {

@@ -57,6 +57,8 @@ class PoliceCar : public Pursuer, public Watcher {
   bool IsChasing() const;
   bool IsOnPatrol() const;
   bool CanCatch() const;
+  /// The player's car is driving into it, rather than standing or pulling away.
+  bool IsDrivenInto(const Collision& collision) const;
 
   void SetRange(float metres);
   void Patrol();

@@ -163,6 +163,21 @@ TEST_F(PoliceTest, TheFourthRamEndsTheGameAndNoBribeIsOfferedOverIt) {
   Play("until shown gameOverPannel within 2\nwait 25\nexpect not shown policeBribePannel");
 }
 
+TEST_F(PoliceTest, AStandingCarThatACarOnItsRoundRunsIntoHasNotRammedIt) {
+  Play("stage car 0\nwait 2");
+  Object& car = PlayerOrHisCar();
+  Object& police = *Refs().PoliceCar;
+  ASSERT_FALSE(Level().isPlayerDoneSuspecious);
+  car.SetPose(police.Position() + police.Forward() * 4.0f + kUp * 0.1f, police.Rotation());
+  car.Get<Rigidbody>().SetVelocity(Vec3(0));
+  session.Wait(3);
+  EXPECT_FALSE(Level().isPlayerDoneSuspecious);
+  EXPECT_FALSE(Level().IsGameOver);
+
+  Ram(police, 5.5f);
+  EXPECT_TRUE(Level().isPlayerDoneSuspecious);
+}
+
 TEST_F(PoliceTest, ThePatrolCarLetsAnInnocentGoButNotASuspect) {
   const Object& car = World::Get().Find<Wondring_Police>()->Owner();
   const auto touchIt = [&] {

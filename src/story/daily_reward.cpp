@@ -51,8 +51,8 @@ bool IsAnotherDay() {
 /// On the day of the claim.
 seconds TimeSinceClaim() {
   const LocalTime now = WallClock::Get().LocalNow();
-  return hours(now.hour - Preferences::Get().Int(kClaimHourKey)) +
-         minutes(now.minute - Preferences::Get().Int(kClaimMinuteKey)) + seconds(now.second);
+  return hours(now.hour) - hours(Preferences::Get().Int(kClaimHourKey)) + minutes(now.minute) -
+         minutes(Preferences::Get().Int(kClaimMinuteKey)) + seconds(now.second);
 }
 
 /// A tap is kinder than the countdown: it counts whole hours only.

@@ -204,9 +204,7 @@ void HomeScreen::OnShareBtnClick() {
 
 void HomeScreen::AddMoney(int amount) {
   Preferences& preferences = Preferences::Get();
-  for (const char* purse : {"TotalPlayerMoney", "LocalMoney"}) {
-    preferences.Set(purse, preferences.Int(purse) + amount);
-  }
+  for (const char* purse : {"TotalPlayerMoney", "LocalMoney"}) preferences.Add(purse, amount);
 }
 
 void HomeScreen::PayAndCountUp(int amount) {

@@ -60,6 +60,12 @@ bool IsReserved(std::string_view name) {
   });
 }
 
+/// A damaged index can hold any number, and one beyond `int` must not wrap round.
+int ReadWhole(const Json& entry, const char* key) {
+  constexpr double kLargest = 1e9;
+  return static_cast<int>(std::clamp(entry.value(key, 0.0), -kLargest, kLargest));
+}
+
 std::size_t TrimmedLength(std::string_view name) {
   const std::u32string characters = FromUtf8(name);
   const std::size_t first = characters.find_first_not_of(U' ');
@@ -78,8 +84,8 @@ std::optional<SaveDataOfSavedFiles> LoadFilesData() {
     FileData slot{.fileName = entry.value("fileName", ""),
                   .date = entry.value("date", ""),
                   .time = entry.value("time", ""),
-                  .filePic = entry.value("filePic", 0),
-                  .CurrentCredits = entry.value("CurrentCredits", 0)};
+                  .filePic = ReadWhole(entry, "filePic"),
+                  .CurrentCredits = ReadWhole(entry, "CurrentCredits")};
     if (CanBeFile(slot.fileName)) index.fileData.push_back(std::move(slot));
   }
   return index;

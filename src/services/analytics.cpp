@@ -72,7 +72,7 @@ void Analytics::LogEvent(std::string_view eventName, const EventParameters& extr
 void Analytics::StartSession() {
   MarkSessionStart();
   EndAbandonedSession();
-  Preferences::Get().Set(kSessionKey, GetSession() + 1);
+  Preferences::Get().Add(kSessionKey, 1);
   LogEvent("game_session_start");
 }
 
@@ -159,7 +159,8 @@ void Analytics::InterstitialAvailable() const {
 
 void Analytics::InterstitialCompleted() {
   const std::string placement = std::exchange(currentInterstitialPlacement_, {});
-  Preferences::Get().Set(kInterstitialCountKey, ++interstitialCount_);
+  Preferences::Get().Add(kInterstitialCountKey, 1);
+  interstitialCount_ = Preferences::Get().Int(kInterstitialCountKey);
   Trace("FB Analytics :--> InterstitialCompleted | placement : {} ", placement);
   LogEvent("interstitial_completed",
            {{"placement", placement}, Whole("interstitial_no", interstitialCount_)});
@@ -176,7 +177,8 @@ void Analytics::RVShown() const {
 }
 
 void Analytics::RVCompleted() {
-  Preferences::Get().Set(kRVCountKey, ++rvCount_);
+  Preferences::Get().Add(kRVCountKey, 1);
+  rvCount_ = Preferences::Get().Int(kRVCountKey);
   EventParameters parameters = VideoStep("RVCompleted");
   parameters.push_back(Whole("rv_no", rvCount_));
   LogEvent("rv_completed", parameters);

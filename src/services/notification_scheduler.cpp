@@ -1,5 +1,7 @@
 #include "services/notification_scheduler.h"
 
+#include <cstdint>
+
 #include "platform/device/notification_service.h"
 #include "platform/log.h"
 #include "platform/storage/data_file.h"
@@ -53,7 +55,7 @@ void NotificationScheduler::CheckTappedAndReschedule() {
   const int slot = NotificationManager::Instance()->GetTappedSlotIndex();
   if (slot < 0) return;
   Log("[Scheduler] Opened from notification slot={} ({})", slot, SlotLabel(slot));
-  Restart(WrapText(slot + Preferences::Get().Int(kTextOffsetKey) + 1));
+  Restart(WrapText(std::int64_t{slot} + Preferences::Get().Int(kTextOffsetKey) + 1));
 }
 
 void NotificationScheduler::Restart(int textOffset) {
@@ -70,7 +72,7 @@ void NotificationScheduler::Restart(int textOffset) {
 
 void NotificationScheduler::ScheduleSlot(int slot, WallTime start, int textOffset) const {
   const std::chrono::seconds delay = Delay(slot, testMode);
-  const int text = WrapText(textOffset + slot);
+  const int text = WrapText(std::int64_t{textOffset} + slot);
   NotificationManager::Instance()->ScheduleAt(title_, texts_[text], start + delay,
                                               std::to_string(slot), "icon_0");
   const std::string offset = testMode ? fmt::format("+{}s", delay.count())
@@ -108,8 +110,10 @@ std::string NotificationScheduler::SlotLabel(int slot) const {
   return slot >= 0 && slot < SlotCount() ? slots_[slot].label : "?";
 }
 
-int NotificationScheduler::WrapText(int index) const {
-  return static_cast<int>(static_cast<unsigned>(index) % texts_.size());
+// A damaged preferences file or schedule can hold any number, and the sum must not wrap round.
+int NotificationScheduler::WrapText(std::int64_t index) const {
+  const auto count = static_cast<std::int64_t>(texts_.size());
+  return static_cast<int>((index % count + count) % count);
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
   std::chrono::seconds Delay(int slot, bool isTest) const;
   std::string SlotLabel(int slot) const;
   int SlotCount() const { return static_cast<int>(slots_.size()); }
-  int WrapText(int index) const;
+  /// Into the range of the texts, counting on from the last to the first.
+  int WrapText(std::int64_t index) const;
 
   std::string title_;
   std::vector<Slot> slots_;

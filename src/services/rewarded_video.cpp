@@ -31,7 +31,7 @@ void RewardedVideo::ShowRewardedVideo() {
 // The step is counted with its payment, so that quitting during the show cannot repeat it.
 void RewardedVideo::Pay() {
   const int step = std::exchange(revardVideoCount_, (revardVideoCount_ + 1) % kSteps);
-  Preferences::Get().Set(kCountKey, Preferences::Get().Int(kCountKey) + 1);
+  Preferences::Get().Add(kCountKey, 1);
   Owner().Get<HomeScreen>().PayAndCountUp(CashAt(step));
   StartRoutine(OpenChest(step));
 }

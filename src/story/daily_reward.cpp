@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <cstdint>
+
 #include "core/audio_manager.h"
 #include "core/effects/spring.h"
 #include "core/game_manager.h"
@@ -36,10 +38,6 @@ constexpr float kClaimGuardSeconds = 60;
 /// The card rises by this much as it comes in.
 constexpr float kCardRise = 100;
 
-void CountOneMore(std::string_view key) {
-  Preferences::Get().Set(key, Preferences::Get().Int(key) + 1);
-}
-
 int DrawReward() {
   const int amount = 100 * Random::Get().Int(2, 7);
   Preferences::Get().Set(kRewardKey, amount);
@@ -53,18 +51,19 @@ bool IsAnotherDay() {
 /// On the day of the claim.
 seconds TimeSinceClaim() {
   const LocalTime now = WallClock::Get().LocalNow();
-  return hours(now.hour - Preferences::Get().Int(kClaimHourKey)) +
-         minutes(now.minute - Preferences::Get().Int(kClaimMinuteKey)) + seconds(now.second);
+  return hours(now.hour) - hours(Preferences::Get().Int(kClaimHourKey)) + minutes(now.minute) -
+         minutes(Preferences::Get().Int(kClaimMinuteKey)) + seconds(now.second);
 }
 
 /// A tap is kinder than the countdown: it counts whole hours only.
 bool IsReadyForTap() {
-  const hours passed(WallClock::Get().LocalNow().hour - Preferences::Get().Int(kClaimHourKey));
+  const hours passed =
+      hours(WallClock::Get().LocalNow().hour) - hours(Preferences::Get().Int(kClaimHourKey));
   return passed >= kRefillTime || IsAnotherDay();
 }
 
 void RecordClaim() {
-  if (IsAnotherDay()) CountOneMore("DailyChecking");
+  if (IsAnotherDay()) Preferences::Get().Add("DailyChecking", 1);
   const LocalTime now = WallClock::Get().LocalNow();
   Preferences::Get().Set(kClaimDayKey, now.day);
   Preferences::Get().Set(kClaimHourKey, now.hour);
@@ -90,12 +89,13 @@ void NoteReminderTime() {
   Preferences& preferences = Preferences::Get();
   const LocalTime now = WallClock::Get().LocalNow();
   const bool isAfterNoon = preferences.Text("DaliyRewardAmPm") == "PM";
-  const std::pair noted(preferences.Int("DaliyRewardDate"),
-                        preferences.Int("DaliyRewardHour") + (isAfterNoon ? kNoon : 0));
-  if (std::pair(now.day, now.hour) < noted) return;
+  const std::pair<int, std::int64_t> noted(
+      preferences.Int("DaliyRewardDate"),
+      std::int64_t{preferences.Int("DaliyRewardHour")} + (isAfterNoon ? kNoon : 0));
+  if (std::pair<int, std::int64_t>(now.day, now.hour) < noted) return;
 
   const LocalTime next = NextReminderTime(now);
-  CountOneMore("Number");
+  preferences.Add("Number", 1);
   preferences.Set("DaliyRewardDate", next.day);
   preferences.Set("DaliyRewardHour", next.hour - kNoon);
   preferences.Set("DaliyRewardmin", next.minute);

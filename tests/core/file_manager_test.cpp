@@ -118,9 +118,15 @@ TEST_F(SlotTest, DeletingRemovesTheSaveFileButNotTheKeysOrTheLastSlot) {
   EXPECT_ANY_THROW(Play("tap Delete"));
 }
 
-TEST_F(SlotTest, AnEntryThatIsNoFileNameIsIgnoredAndAStrayIconIsHarmless) {
-  OpenWith(R"({"fileData":[{"fileName":"../preferences"},{"fileName":"Odd","filePic":99}]})");
-  Play("expect shown Odd\n expect not text preferences");
+TEST_F(SlotTest, AnEntryThatIsNoFileNameIsIgnoredAndStrayNumbersAreHarmless) {
+  OpenWith(R"({"fileData":[{"fileName":"../preferences"},{"fileName":"Odd","filePic":99},
+                           {"fileName":"Huge","filePic":1e38,"CurrentCredits":1e38},
+                           {"fileName":"Owing","filePic":-1e38,"CurrentCredits":-1e38}]})");
+  Play("expect shown Odd\n expect shown Huge\n expect shown Owing\n expect not text preferences");
+  const auto index = LoadFilesData();
+  std::vector<int> credits;
+  for (const FileData& slot : index->fileData) credits.push_back(slot.CurrentCredits);
+  EXPECT_THAT(credits, ElementsAre(0, 1'000'000'000, -1'000'000'000));
 }
 
 TEST_F(SlotTest, ADamagedIndexIsLeftAsItIs) {

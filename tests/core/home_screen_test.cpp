@@ -1,7 +1,10 @@
 #include "core/home_screen.h"
 
+#include <limits>
+
 #include "core/scene_index.h"
 #include "core/slot_index.h"
+#include "loot/steal_manager.h"
 #include "platform/device/links.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -79,6 +82,31 @@ TEST_F(HomeScreenTest, TheCountUpPaysOnlyWhenAskedTo) {
     Play("until text 1,000\n until not shown moneyTextAnimation2");
   }
   Play("expect text 1011\n expect pref TotalPlayerMoney = 1000");
+}
+
+TEST_F(HomeScreenTest, NoSumInTheHomeScreensPursesTakesTheWalletPastItsBounds) {
+  constexpr int kMost = 1'000'000'000;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    int localMoney;
+    int unsavedLocalMoney;
+    int wallet;
+  } kCases[] = {
+      {500, 700, 1200},  {kHuge, 0, kMost},   {0, kHuge, kMost},  {kHuge, kHuge, kMost},
+      {kMost, 1, kMost}, {kLeast, kLeast, 0}, {kLeast, kHuge, 0}, {-1, 0, 0},
+  };
+  for (const auto& [localMoney, unsavedLocalMoney, wallet] : kCases) {
+    session.Quit();
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+      std::filesystem::remove_all(file);
+    session.StagePreference("LocalMoney", localMoney);
+    session.StagePreference(std::string(kUnsavedLocalMoneyKey), unsavedLocalMoney);
+    EnterCity();
+    EXPECT_EQ(Level().totalMoney, wallet) << localMoney << " " << unsavedLocalMoney;
+    EXPECT_EQ(Preferences::Get().Int(kUnsavedLocalMoneyKey), wallet);
+    EXPECT_EQ(Preferences::Get().Int("LocalMoney"), 0);
+  }
 }
 
 TEST_F(HomeScreenTest, InformationCreditsAndSharingAreInReach) {

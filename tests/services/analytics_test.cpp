@@ -1,5 +1,7 @@
 #include "services/analytics.h"
 
+#include <limits>
+
 #include "platform/device/analytics_file.h"
 #include "services/ads_respnse_handle.h"
 #include "services/events.h"
@@ -28,6 +30,18 @@ TEST_F(Reporting, EventsCarryTheCommonParametersAndTheFunnelsContext) {
   EXPECT_EQ(Sent("rv_shown").at(0)["placement"], "");
   EXPECT_EQ(Sent("GameSave_Pause").at(0).dump(), R"({"value":"true"})");
   EXPECT_TRUE(Sent("ad_impression").at(0)["value"].is_number_float());
+}
+
+TEST_F(Reporting, CountsFromADamagedFileStopAtTheLargestNumber) {
+  const std::string largest = std::to_string(std::numeric_limits<int>::max());
+  for (const char* key : {"SESSION_COUNT", "RV_COUNT", "INTERSTITIAL_COUNT"})
+    Preferences::Get().Set(key, std::numeric_limits<int>::max());
+  StartServices();
+  The<Analytics>().RVCompleted();
+  The<Analytics>().InterstitialCompleted();
+  EXPECT_EQ(Sent("game_session_start").at(0)["session_no"], largest);
+  EXPECT_EQ(Sent("rv_completed").at(0)["rv_no"], largest);
+  EXPECT_EQ(Sent("interstitial_completed").at(0)["interstitial_no"], largest);
 }
 
 TEST_F(Reporting, ASessionEndsAfterTenMinutesAwayEvenIfTheGameWasClosedMeanwhile) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/storage/preferences.h"
 #include "support/city_test.h"
 
@@ -25,6 +27,15 @@ TEST_F(HomeRewards, TheChestPaysWhatItPromisedAtTheThirdFullHourOrOnAnotherDay) 
   Play("until text Ready! within 1.1");
   Play(kClaim);
   Play("expect pref DailyChecking = 2\nrestart\nuntil shown Play\nexpect text 02:5");
+}
+
+TEST_F(HomeRewards, AClaimTimeFromADamagedFileLeavesTheChestReady) {
+  for (const char* key : {"dealyRew_hour", "dealyRew_min"}) {
+    session.Quit();
+    session.StagePreference("dealyRew_Date", 15);
+    session.StagePreference(key, std::numeric_limits<int>::min());
+    Play("until shown Play\n until text Ready! within 2");
+  }
 }
 
 TEST_F(HomeRewards, FreeCashClimbsToSevenHundredAndStartsAgain) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/device/desktop_notifications.h"
 #include "services/notification_manager.h"
 #include "services/notification_scheduler.h"
@@ -66,6 +68,31 @@ TEST_F(Reminders, ATappedOneRestartsTheSeriesOnceWithTheNextText) {
   }
   EXPECT_EQ(Preferences::Get().Int("notif_text_offset"), 9);
   EXPECT_EQ(The<DesktopNotifications>().Scheduled().size(), 20u);
+}
+
+TEST_F(Reminders, AnyStoredTextOffsetStillMovesTheTextsOnByOne) {
+  auto owned = std::make_unique<Desktop>();
+  Desktop& desktop = *owned;
+  World::Get().Wire([&] {
+    Object& root = Create();
+    auto& service = root.Add<DesktopNotifications>(folder.Path() / "schedule", std::move(owned));
+    root.Add<NotificationManager>().service = service;
+    root.Add<NotificationScheduler>().testMode = true;
+  });
+  const std::vector<Notification>& scheduled = The<DesktopNotifications>().Scheduled();
+  for (const int offset : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+    Preferences::Get().Set("notif_text_offset", offset);
+    The<NotificationScheduler>().StartSchedule();
+    ASSERT_EQ(scheduled.size(), 20u);
+    const std::string secondText = scheduled.at(1).body;
+
+    RunSeconds(11, 1);
+    desktop.clicks = {static_cast<NotificationDisplay::Id>(desktop.shown.size())};
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+    ASSERT_EQ(scheduled.size(), 20u);
+    EXPECT_EQ(scheduled.front().body, secondText) << offset;
+  }
 }
 
 TEST(IsoTime, KeepsItsMomentInAnyZone) {

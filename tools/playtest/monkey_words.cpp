@@ -1,9 +1,13 @@
 // A player who does anything at all, to find crashes and dead ends.
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "loot/steal_manager.h"
 #include "platform/input/input.h"
 #include "platform/kits/first_person/usable.h"
 #include "platform/kits/first_person/walker.h"
@@ -38,6 +42,17 @@ bool IsInPlay() {
 void CheckSoundness() {
   if (!LevelManager::Instance()) return;
   if (Level().totalMoney < 0) throw Failure("the player has {} credits", Level().totalMoney);
+
+  const StealManager& loot = Loot();
+  std::vector<const LootContainer*> containers{&loot.itemsCarBox, &loot.ShowableItemsBag};
+  for (const LootContainer& bag : loot.itemsInBag) containers.push_back(&bag);
+  for (const LootContainer& trunk : loot.itemsCarTrunk) containers.push_back(&trunk);
+  std::set<std::string> held(loot.allSold.begin(), loot.allSold.end());
+  for (const LootContainer* container : containers) {
+    for (const std::string& key : container->UniqueKeys()) {
+      if (!held.insert(key).second) throw Failure("{} is in two places at once", key);
+    }
+  }
 }
 
 class Monkey {

@@ -233,7 +233,7 @@ void StealManager::AddItemStealCount(const StealableItem& item, bool isItemStole
   ++TakenCounterOf(item);
   if (!isItemStole) return;
   Preferences& preferences = Preferences::Get();
-  preferences.Set("TotalStealItems", preferences.Int("TotalStealItems") + 1);
+  preferences.Add("TotalStealItems", 1);
   const int place = item.Owner().Get<Items>().counterIndex;
   Level().SendEventByHouseIndex(place);
   QuestsManager::Instance()->CheckStealableQuest(place);

@@ -204,7 +204,7 @@ int StealManager::Sell(StealableItem& item, bool isRV) {
   const int amount = isRV ? static_cast<int>(item.price * kVideoBonus) : item.price;
   Preferences& preferences = Preferences::Get();
   GainExperience(item.price);
-  preferences.Set("AllSoldItemCatch", preferences.Int("AllSoldItemCatch") + amount);
+  preferences.Add("AllSoldItemCatch", amount);
   allSold.push_back(item.uniqueKey);
   AddSoldItemInCouter(item.Owner().Get<Items>().counterIndex, /*isCash=*/false);
   Refs().saleSound->Play();

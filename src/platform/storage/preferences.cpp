@@ -1,5 +1,8 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -35,6 +38,12 @@ void Preferences::Set(std::string_view key, Value value) {
   if (entry != values_.end() && entry->second == value) return;
   values_.insert_or_assign(std::string(key), std::move(value));
   state_ = State::Changed;
+}
+
+void Preferences::Add(std::string_view key, int amount) {
+  using Limits = std::numeric_limits<int>;
+  const std::int64_t sum = std::int64_t{Int(key)} + amount;
+  Set(key, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
 void Preferences::Remove(std::string_view key) {

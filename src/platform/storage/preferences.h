@@ -25,6 +25,9 @@ class Preferences : public Service<Preferences> {
   std::string Text(std::string_view key, std::string_view fallback = "") const;
 
   void Set(std::string_view key, Value value);
+  /// Adds to a number, and stops at the ends of `int` rather than wrap round, since a damaged
+  /// file can hold any number.
+  void Add(std::string_view key, int amount);
   void Remove(std::string_view key);
   void RemoveAll();
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/log.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/files.h"
@@ -31,6 +33,27 @@ TEST_F(Storage, PreferencesAreOnDiskByTheEndOfTheFrame) {
   Preferences::Get().Set("FileName", "Zoë");
   RunFrames();
   EXPECT_THAT(ReadFile(folder.Path() / "preferences.json").value(), HasSubstr("Zoë"));
+}
+
+TEST_F(Storage, AddingToAStoredNumberStopsAtTheEndsOfInt) {
+  using Limits = std::numeric_limits<int>;
+  const struct {
+    Preferences::Value stored;
+    int amount;
+    int sum;
+  } kCases[] = {
+      {5, 1, 6},
+      {"five", 1, 1},
+      {Limits::max(), 1, Limits::max()},
+      {Limits::max(), Limits::max(), Limits::max()},
+      {Limits::min(), -1, Limits::min()},
+      {Limits::min(), Limits::max(), -1},
+  };
+  for (const auto& [stored, amount, sum] : kCases) {
+    Preferences::Get().Set("TotalStealItems", stored);
+    Preferences::Get().Add("TotalStealItems", amount);
+    EXPECT_EQ(Preferences::Get().Int("TotalStealItems"), sum) << amount;
+  }
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyIsUsed) {

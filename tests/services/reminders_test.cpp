@@ -23,7 +23,21 @@ struct Desktop : NotificationDisplay {
   std::vector<Id> clicks;
 };
 
-using Reminders = ServicesTest;
+class Reminders : public ServicesTest {
+ protected:
+  /// Reminders that the given stand-in for the desktop shows, in a quick test mode.
+  Desktop& WireDesktop() {
+    auto owned = std::make_unique<Desktop>();
+    Desktop& desktop = *owned;
+    World::Get().Wire([&] {
+      Object& root = Create();
+      auto& service = root.Add<DesktopNotifications>(folder.Path() / "schedule", std::move(owned));
+      root.Add<NotificationManager>().service = service;
+      root.Add<NotificationScheduler>().testMode = true;
+    });
+    return desktop;
+  }
+};
 
 TEST_F(Reminders, TheSeriesSpansNinetyDaysAndOutlastsARestart) {
   Preferences::Get().Set("notif_text_offset", 20);
@@ -48,14 +62,7 @@ TEST_F(Reminders, TheSeriesSpansNinetyDaysAndOutlastsARestart) {
 }
 
 TEST_F(Reminders, ATappedOneRestartsTheSeriesOnceWithTheNextText) {
-  auto owned = std::make_unique<Desktop>();
-  Desktop& desktop = *owned;
-  World::Get().Wire([&] {
-    Object& root = Create();
-    auto& service = root.Add<DesktopNotifications>(folder.Path() / "schedule", std::move(owned));
-    root.Add<NotificationManager>().service = service;
-    root.Add<NotificationScheduler>().testMode = true;
-  });
+  Desktop& desktop = WireDesktop();
   Preferences::Get().Set("notif_text_offset", 5);
   The<NotificationScheduler>().StartSchedule();
   RunSeconds(41, 1);
@@ -71,14 +78,7 @@ TEST_F(Reminders, ATappedOneRestartsTheSeriesOnceWithTheNextText) {
 }
 
 TEST_F(Reminders, AnyStoredTextOffsetStillMovesTheTextsOnByOne) {
-  auto owned = std::make_unique<Desktop>();
-  Desktop& desktop = *owned;
-  World::Get().Wire([&] {
-    Object& root = Create();
-    auto& service = root.Add<DesktopNotifications>(folder.Path() / "schedule", std::move(owned));
-    root.Add<NotificationManager>().service = service;
-    root.Add<NotificationScheduler>().testMode = true;
-  });
+  Desktop& desktop = WireDesktop();
   const std::vector<Notification>& scheduled = The<DesktopNotifications>().Scheduled();
   for (const int offset : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
     Preferences::Get().Set("notif_text_offset", offset);

@@ -34,9 +34,39 @@ float Animator::Layer::Weight() const {
 
 Animator::Animator(AnimatorGraph graph) : graph_(std::move(graph)) {
   if (graph_.states.empty()) throw std::invalid_argument("an animator needs a state");
+  LookUpRoutes();
+}
+
+void Animator::LookUpRoutes() {
+  constexpr int kFromAny = -1;
+  std::vector<int> froms;
   for (const AnimatorTransition& transition : graph_.transitions) {
-    if (!transition.from.empty()) IndexOf(transition.from);
-    IndexOf(transition.to);
+    froms.push_back(transition.from.empty() ? kFromAny : IndexOf(transition.from));
+    routes_.push_back({.to = IndexOf(transition.to),
+                       .firstTest = static_cast<int>(tests_.size()),
+                       .testCount = static_cast<int>(transition.when.size()),
+                       .waits = transition.waitsForEnd || transition.when.empty(),
+                       .fadeSeconds = transition.fadeSeconds});
+    for (const Condition& condition : transition.when) {
+      const int parameter = ParameterOf(condition.parameter);
+      parameters_[parameter].isTested = true;
+      tests_.push_back({parameter, condition.threshold, condition.wantsAbove});
+    }
+  }
+  const int stateCount = static_cast<int>(graph_.states.size());
+  for (int state = 0; state < stateCount; ++state) {
+    exitStarts_.push_back(static_cast<int>(exits_.size()));
+    for (std::size_t index = 0; index < routes_.size(); ++index) {
+      const bool leaves = froms[index] == kFromAny
+                              ? !graph_.states[state].isFinal && routes_[index].to != state
+                              : froms[index] == state;
+      if (leaves) exits_.push_back(static_cast<int>(index));
+    }
+  }
+  exitStarts_.push_back(static_cast<int>(exits_.size()));
+  for (const AnimatorState& state : graph_.states) {
+    paceParameters_.push_back(state.speedParameter.empty() ? -1
+                                                           : ParameterOf(state.speedParameter));
   }
 }
 
@@ -58,16 +88,37 @@ void Animator::OnDisable() {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  EntryOf(parameters_, name) = {.value = value};
+  Set(ParameterOf(name), value, /*isTrigger=*/false);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const auto parameter = parameters_.find(name);
-  return parameter == parameters_.end() ? 0 : parameter->second.value;
+  const int parameter = FindParameter(name);
+  return parameter < 0 ? 0 : parameters_[parameter].value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  EntryOf(parameters_, name) = {.value = 1, .isTrigger = true};
+  Set(ParameterOf(name), 1, /*isTrigger=*/true);
+}
+
+void Animator::Set(int index, float value, bool isTrigger) {
+  Parameter& parameter = parameters_[index];
+  if (parameter.value == value && parameter.isTrigger == isTrigger) return;
+  parameter.value = value;
+  parameter.isTrigger = isTrigger;
+  mayTransition_ |= parameter.isTested;
+}
+
+int Animator::ParameterOf(std::string_view name) {
+  if (const int known = FindParameter(name); known >= 0) return known;
+  parameterNames_.emplace_back(name);
+  parameters_.emplace_back();
+  return static_cast<int>(parameters_.size()) - 1;
+}
+
+// An animator has a handful of parameters, so a search beats a map.
+int Animator::FindParameter(std::string_view name) const {
+  const auto found = std::ranges::find(parameterNames_, name);
+  return found == parameterNames_.end() ? -1 : static_cast<int>(found - parameterNames_.begin());
 }
 
 void Animator::Play(std::string_view state, float fadeSeconds) {
@@ -75,7 +126,11 @@ void Animator::Play(std::string_view state, float fadeSeconds) {
 }
 
 void Animator::PlayFrom(std::string_view state, float progress, float fadeSeconds) {
-  Layer next{.state = IndexOf(state), .fadeSeconds = fadeSeconds};
+  Enter(IndexOf(state), progress, fadeSeconds);
+}
+
+void Animator::Enter(int state, float progress, float fadeSeconds) {
+  Layer next{.state = state, .fadeSeconds = fadeSeconds};
   next.time = progress * ClipOf(next).seconds;
   const Layer left = layers_.back();
   // A state that was never shown is not worth fading from.
@@ -83,12 +138,14 @@ void Animator::PlayFrom(std::string_view state, float progress, float fadeSecond
   if (layers_.empty()) next.fadeSeconds = 0;
   layers_.push_back(next);
   poseIsStale_ = true;
+  mayTransition_ = true;
   if (left.hasBegun) CallBehaviours(left.state, &StateBehaviour::OnStateExit);
 }
 
 void Animator::Reset() {
   layers_.assign(1, {});
-  parameters_.clear();
+  for (Parameter& parameter : parameters_) parameter = {.isTested = parameter.isTested};
+  mayTransition_ = true;
   poseIsStale_ = true;
 }
 
@@ -116,7 +173,12 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Advance(float seconds) {
-  TakeTransition();
+  const Layer& current = layers_.back();
+  const bool isAtEnd = current.time >= ClipOf(current).seconds;
+  if (std::exchange(mayTransition_, false) || isAtEnd != wasAtEnd_) {
+    wasAtEnd_ = isAtEnd;
+    TakeTransition();
+  }
   while (!std::exchange(layers_.back().hasBegun, true)) {
     CallBehaviours(layers_.back().state, &StateBehaviour::OnStateEnter);
   }
@@ -143,27 +205,28 @@ const Clip& Animator::ClipOf(const Layer& layer) const {
   return clip ? *clip : kRestClip;
 }
 
-bool Animator::Applies(const AnimatorTransition& transition) const {
+std::span<const Animator::Test> Animator::TestsOf(const Route& route) const {
+  return std::span(tests_).subspan(route.firstTest, route.testCount);
+}
+
+bool Animator::Applies(const Route& route) const {
   const Layer& layer = layers_.back();
-  const AnimatorState& state = graph_.states[layer.state];
-  const bool leavesState = transition.from.empty() ? !state.isFinal && transition.to != state.name
-                                                   : transition.from == state.name;
-  if (!leavesState) return false;
-  const bool waits = transition.waitsForEnd || transition.when.empty();
-  if (waits && layer.time < ClipOf(layer).seconds) return false;
-  return std::ranges::all_of(transition.when, [&](const Condition& condition) {
-    return (GetFloat(condition.parameter) > condition.threshold) == condition.wantsAbove;
+  if (route.waits && layer.time < ClipOf(layer).seconds) return false;
+  return std::ranges::all_of(TestsOf(route), [&](const Test& test) {
+    return (parameters_[test.parameter].value > test.threshold) == test.wantsAbove;
   });
 }
 
 void Animator::TakeTransition() {
-  for (const AnimatorTransition& transition : graph_.transitions) {
-    if (!Applies(transition)) continue;
-    for (const Condition& condition : transition.when) {
-      Parameter& parameter = parameters_[condition.parameter];
+  const int state = layers_.back().state;
+  for (int exit = exitStarts_[state]; exit < exitStarts_[state + 1]; ++exit) {
+    const Route& route = routes_[exits_[exit]];
+    if (!Applies(route)) continue;
+    for (const Test& test : TestsOf(route)) {
+      Parameter& parameter = parameters_[test.parameter];
       if (parameter.isTrigger) parameter.value = 0;
     }
-    PlayFrom(transition.to, 0, transition.fadeSeconds);
+    Enter(route.to, 0, route.fadeSeconds);
     return;
   }
 }
@@ -174,7 +237,8 @@ void Animator::AdvanceLayers(float seconds) {
     const Clip& clip = ClipOf(layer);
     // A clip that has come to its end leaves the objects alone.
     if (clip.loops || layer.time < clip.seconds || layers_.size() > 1) poseIsStale_ = true;
-    const float pace = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
+    const int paceParameter = paceParameters_[layer.state];
+    const float pace = paceParameter < 0 ? 1 : parameters_[paceParameter].value;
     layer.time += seconds * state.speed * pace;
     layer.fadeElapsed += seconds;
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,12 +87,37 @@ class Animator : public Component {
   struct Parameter {
     float value = 0;
     bool isTrigger = false;
+    /// Some transition's condition reads it.
+    bool isTested = false;
+  };
+
+  /// A transition's condition, with its parameter looked up.
+  struct Test {
+    int parameter = 0;
+    float threshold = 0;
+    bool wantsAbove = true;
+  };
+
+  /// A transition with its names looked up, since every frame tests those that may be taken.
+  /// Its tests are a run of `tests_`: one block for them all is quicker to read.
+  struct Route {
+    int to = 0;
+    int firstTest = 0;
+    int testCount = 0;
+    bool waits = false;
+    float fadeSeconds = 0;
   };
 
   int IndexOf(std::string_view state) const;
+  int ParameterOf(std::string_view name);
+  int FindParameter(std::string_view name) const;
+  void LookUpRoutes();
   const Clip& ClipOf(const Layer& layer) const;
-  bool Applies(const AnimatorTransition& transition) const;
+  std::span<const Test> TestsOf(const Route& route) const;
+  bool Applies(const Route& route) const;
+  void Set(int parameter, float value, bool isTrigger);
   void TakeTransition();
+  void Enter(int state, float progress, float fadeSeconds);
   void AdvanceLayers(float seconds);
   void MoveRoot(const Clip& clip, double from, double to);
   void RaiseEvents(const Clip& clip, double from, double to);
@@ -100,9 +126,24 @@ class Animator : public Component {
   AnimatorGraph graph_;
   Rig rig_;
   std::vector<Layer> layers_{1};
-  std::map<std::string, Parameter, std::less<>> parameters_;
+  /// The graph's transitions, in its order.
+  std::vector<Route> routes_;
+  std::vector<Test> tests_;
+  /// The routes that may leave each state, in the graph's order: those of state s are
+  /// `exits_[exitStarts_[s]]` up to `exits_[exitStarts_[s + 1]]`.
+  std::vector<int> exits_;
+  std::vector<int> exitStarts_;
+  /// By state: the parameter that paces it, or -1.
+  std::vector<int> paceParameters_;
+  /// By index; the graph's own come first, then any others that were set.
+  std::vector<std::string> parameterNames_;
+  std::vector<Parameter> parameters_;
   std::map<std::string, Event<>, std::less<>> events_;
   std::multimap<int, std::unique_ptr<StateBehaviour>> behaviours_;
+  /// The transitions are tested again only when their outcome may have changed: a tested
+  /// parameter was set, a state entered, or the clip came to its end.
+  bool mayTransition_ = true;
+  bool wasAtEnd_ = false;
   bool posesOnlyWhenSeen_ = false;
   bool poseIsStale_ = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/physics/contact_book.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvane {
@@ -24,8 +25,8 @@ void Tell(const ColliderProxy& proxy, const Call& call) {
   };
   const Object& own = proxy.collider.Owner();
   const Object& body = BodyObjectOf(proxy);
-  own.ForEach<Component>(callHearing);
-  if (&body != &own) body.ForEach<Component>(callHearing);
+  if (own.HearsContacts()) own.ForEach<Component>(callHearing);
+  if (&body != &own && body.HearsContacts()) body.ForEach<Component>(callHearing);
 }
 
 }  // namespace
@@ -55,7 +56,10 @@ void ContactBook::BeginStep() {
 
 ContactBook::Pair& ContactBook::Confirm(Pairs& pairs, ColliderProxy& first, ColliderProxy& second) {
   if (first.serial > second.serial) return Confirm(pairs, second, first);
-  Pair& pair = pairs[{first.serial, second.serial}];
+  const Serials serials{first.serial, second.serial};
+  auto place = std::ranges::lower_bound(pairs, serials, {}, &Pairs::value_type::first);
+  if (place == pairs.end() || place->first != serials) place = pairs.insert(place, {serials, {}});
+  Pair& pair = place->second;
   pair.first = {first.collider, &first, first.serial};
   pair.second = {second.collider, &second, second.serial};
   pair.isConfirmed = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,10 @@ class ContactBook {
     Phase CurrentPhase() const;
   };
 
-  using Pairs = std::map<std::pair<std::uint32_t, std::uint32_t>, Pair>;
+  using Serials = std::pair<std::uint32_t, std::uint32_t>;
+  /// Kept in the order of the serials. All are visited every step, which is quicker over one
+  /// block than over the nodes of a map.
+  using Pairs = std::vector<std::pair<Serials, Pair>>;
 
   static Pair& Confirm(Pairs& pairs, ColliderProxy& first, ColliderProxy& second);
   static void ReportOverlap(const Pair& pair);

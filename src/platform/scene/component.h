@@ -104,6 +104,7 @@ class Component : public Referent {
     bool afterFrame = false;
     /// Any of the trigger and collision hooks.
     bool contacts = false;
+    bool moves = false;
   };
 
   Object* owner_ = nullptr;

@@ -150,7 +150,13 @@ Vec3 Object::PointToLocal(Vec3 world) const {
 void Object::Attach(std::unique_ptr<Component> component, Component::Hooks hooks) {
   component->owner_ = this;
   component->hooks_ = hooks;
+  CountHooks(hooks, 1);
   World::Get().Refresh(*components_.emplace_back(std::move(component)));
+}
+
+void Object::CountHooks(const Component::Hooks& hooks, int change) {
+  if (hooks.moves) componentsHearingMoves_ += change;
+  if (hooks.contacts) componentsHearingContacts_ += change;
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
@@ -186,7 +192,11 @@ void Object::NotifyRegrouped() {
 void Object::InvalidatePose() {
   if (poseIsStale_) return;
   poseIsStale_ = true;
+  // A moving person or car has dozens of parts, which are seldom in the caches: ask for them all
+  // at once rather than wait for each in turn.
+  for (const Object* child : children_) __builtin_prefetch(&child->poseIsStale_);
   for (Object* child : children_) child->InvalidatePose();
+  if (componentsHearingMoves_ == 0) return;
   for (const auto& component : components_) {
     if (component->running_) component->OnMoved();
   }

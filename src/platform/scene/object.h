@@ -45,6 +45,8 @@ class Object : public Referent {
   bool IsActive() const { return active_; }
   /// It and all its ancestors are switched on.
   bool IsActiveInWorld() const { return activeInWorld_; }
+  /// Whether a component here overrides a trigger or collision hook.
+  bool HearsContacts() const { return componentsHearingContacts_ > 0; }
   void SetActive(bool active);
 
   /// Destroys it, with its components and children, at the end of the frame.
@@ -138,6 +140,8 @@ class Object : public Referent {
   explicit Object(std::string name) : name_(std::move(name)) {}
 
   void Attach(std::unique_ptr<Component> component, Component::Hooks hooks);
+  /// `change` is 1 for a component that arrives, and -1 for one that leaves.
+  void CountHooks(const Component::Hooks& hooks, int change);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   std::vector<Object*>& Siblings() const;
   void RefreshActivity();
@@ -156,6 +160,10 @@ class Object : public Referent {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;  // Owned.
   std::vector<std::unique_ptr<Component>> components_;
+  // How many of the components override OnMoved, and the contact hooks: most objects are bones
+  // and shapes with none, and need not be searched.
+  int componentsHearingMoves_ = 0;
+  int componentsHearingContacts_ = 0;
   std::shared_ptr<const std::function<void(Object&)>> recipe_;
 
   Vec3 localPosition_;
@@ -186,6 +194,7 @@ T& Object::Add(Args&&... args) {
       .frame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
       .afterFrame = !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
       .contacts = !kInheritsContacts,
+      .moves = !requires { requires std::same_as<decltype(&T::OnMoved), Inherited>; },
   };
 // clang-format on
 T* component = new T(std::forward<Args>(args)...);

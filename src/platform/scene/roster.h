@@ -32,11 +32,23 @@ class Roster {
     const Visiting visiting(*this);
     const std::size_t count = members_.size();
     for (std::size_t index = 0; index < count; ++index) {
+      if (index + kFetchAhead < count) FetchEarly(members_[index + kFetchAhead]);
       if (T* member = members_[index]) visit(*member);
     }
   }
 
  private:
+  /// Drawing the last frame has pushed the members out of the caches, and they lie all over
+  /// memory: asking for a few at once, ahead of need, saves waiting for each in turn.
+  static constexpr std::size_t kFetchAhead = 6;
+
+  static void FetchEarly(const T* member) {
+    if (!member) return;
+    const auto* bytes = reinterpret_cast<const char*>(member);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+  }
+
   struct Visiting {
     explicit Visiting(Roster& visited) : roster(visited) { ++roster.visits_; }
     ~Visiting() {

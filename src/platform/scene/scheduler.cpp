@@ -38,7 +38,8 @@ bool Scheduler::IsRunning(RoutineId id) const {
 
 void Scheduler::Call(Component& owner, std::string_view name, float delay,
                      std::optional<float> interval, std::function<void()> call) {
-  calls_.push_back({.owner = owner,
+  calls_.push_back({.address = &owner,
+                    .owner = owner,
                     .name = std::string(name),
                     .due = Clock::Get().Time() + delay,
                     .interval = interval,
@@ -47,13 +48,15 @@ void Scheduler::Call(Component& owner, std::string_view name, float delay,
 
 void Scheduler::Cancel(const Component& owner, std::optional<std::string_view> name) {
   for (Pending& pending : calls_) {
-    pending.ended |= pending.owner.OrNull() == &owner && (!name || pending.name == *name);
+    pending.ended |= pending.address == &owner && pending.owner.OrNull() == &owner &&
+                     (!name || pending.name == *name);
   }
 }
 
 bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
   return std::ranges::any_of(calls_, [&](const Pending& pending) {
-    return !pending.ended && pending.owner.OrNull() == &owner && pending.name == name;
+    return !pending.ended && pending.address == &owner && pending.owner.OrNull() == &owner &&
+           pending.name == name;
   });
 }
 

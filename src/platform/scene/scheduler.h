@@ -43,6 +43,9 @@ class Scheduler : public Service<Scheduler> {
     bool ended = false;
   };
   struct Pending {
+    /// Compared before the handle, which is slower to read; a new component at a dead one's
+    /// address fails the handle.
+    const Component* address = nullptr;
     Handle<Component> owner;
     std::string name;
     double due = 0;

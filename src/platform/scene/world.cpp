@@ -115,6 +115,7 @@ void World::DestroyDoomed() {
       const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> removed = std::move(*place);
       siblings.erase(place);
+      removed->Owner().CountHooks(removed->hooks_, -1);
     }
     for (const Handle<Object> doomed : std::exchange(doomedObjects_, {})) {
       if (doomed) DestroyNow({doomed.OrNull()});

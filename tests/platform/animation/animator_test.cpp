@@ -84,6 +84,26 @@ TEST_F(AnimatorTest, EveryEventFiresOnceAtAnyFrameRateAndAFinalStateStays) {
   EXPECT_THROW(animator.Play("Fly"), std::invalid_argument);
 }
 
+// Transitions are tested only when something has changed; each of these changes must count.
+TEST_F(AnimatorTest, AWaitingTriggerIsTakenAsSoonAsTheStateAllowsIt) {
+  Animator& animator = AddFighter();
+  animator.SetTrigger("Attack");
+  RunFrames();
+  EXPECT_EQ(animator.CurrentState(), "Swing");
+
+  // Set during the swing, which nothing but its end leaves: the clip's end, and then the idle
+  // state's entry, bring it back into play.
+  animator.SetTrigger("Attack");
+  RunSeconds(0.4f);
+  EXPECT_EQ(animator.CurrentState(), "Swing");
+  heard.clear();
+  RunSeconds(0.2f);
+  EXPECT_EQ(animator.CurrentState(), "Swing");
+  EXPECT_THAT(heard, testing::Contains("Begin"));
+  RunSeconds(1);
+  EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
 TEST_F(AnimatorTest, ItFreezesWhileDisabledOrTimeStandsAndStartsAfreshAfterHiding) {
   Animator& animator = AddFighter();
   animator.Play("Swing");

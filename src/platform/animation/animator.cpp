@@ -173,8 +173,7 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Advance(float seconds) {
-  const Layer& current = layers_.back();
-  const bool isAtEnd = current.time >= ClipOf(current).seconds;
+  const bool isAtEnd = IsAtEnd(layers_.back());
   if (std::exchange(mayTransition_, false) || isAtEnd != wasAtEnd_) {
     wasAtEnd_ = isAtEnd;
     TakeTransition();
@@ -205,13 +204,17 @@ const Clip& Animator::ClipOf(const Layer& layer) const {
   return clip ? *clip : kRestClip;
 }
 
+bool Animator::IsAtEnd(const Layer& layer) const {
+  return layer.time >= ClipOf(layer).seconds;
+}
+
 std::span<const Animator::Test> Animator::TestsOf(const Route& route) const {
   return std::span(tests_).subspan(route.firstTest, route.testCount);
 }
 
 bool Animator::Applies(const Route& route) const {
   const Layer& layer = layers_.back();
-  if (route.waits && layer.time < ClipOf(layer).seconds) return false;
+  if (route.waits && !IsAtEnd(layer)) return false;
   return std::ranges::all_of(TestsOf(route), [&](const Test& test) {
     return (parameters_[test.parameter].value > test.threshold) == test.wantsAbove;
   });

@@ -113,6 +113,8 @@ class Animator : public Component {
   int FindParameter(std::string_view name) const;
   void LookUpRoutes();
   const Clip& ClipOf(const Layer& layer) const;
+  /// Has played its clip through once. Transitions that wait test this.
+  bool IsAtEnd(const Layer& layer) const;
   std::span<const Test> TestsOf(const Route& route) const;
   bool Applies(const Route& route) const;
   void Set(int parameter, float value, bool isTrigger);

@@ -9,6 +9,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/scene/jobs.h"
@@ -80,6 +81,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.ui.HandleInput();
 
   systems.world.StartNewComponents();
+  systems.physics.SetSight(Camera::MainSight());
   while (systems.clock.TakeFixedStep()) {
     systems.world.RunFixedStep();
     systems.physics.Step();

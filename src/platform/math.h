@@ -73,6 +73,15 @@ inline Vec3 Flat(Vec3 vector) {
   return {vector.x, 0, vector.z};
 }
 
+/// The ball of space that a camera may see, however it turns. What lies outside it may be moved in
+/// rare, long steps, since nobody sees how it gets where it is.
+struct Sight {
+  Vec3 eye;
+  float reach = kInfinity;
+
+  bool Reaches(Vec3 point) const { return glm::distance(eye, point) <= reach; }
+};
+
 struct Ray {
   Vec3 origin;
   Vec3 direction = kForward;

@@ -9,6 +9,7 @@
 #include "platform/navigation/detour.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
@@ -90,10 +91,11 @@ void NavAgent::OnEnable() {
 void NavAgent::OnDisable() {
   Navigation::Get().agents_.Remove(*this);
   velocity = {};
+  pacer_.Reset();
 }
 
 void NavAgent::OnFrame() {
-  const float seconds = Clock::Get().Delta();
+  const float seconds = pacer_.Take(Owner().Position());
   if (seconds == 0 || !StayOnMesh()) return;
   if (IsPathPending()) Plan();
 

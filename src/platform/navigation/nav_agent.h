@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/camera.h"
 
 namespace morvane {
 
 /// Moves its object, whose origin is on the ground, over the navigation mesh to a destination,
 /// round obstacles and other agents. It keeps the destination while it is disabled, and goes on
-/// from wherever the game has put the object meanwhile.
+/// from wherever the game has put the object meanwhile. Out of the main camera's sight it moves in
+/// rare, long steps.
 class NavAgent : public Component {
  public:
   explicit NavAgent(AgentSize size = AgentSize::Person);
@@ -77,6 +79,7 @@ class NavAgent : public Component {
   bool isPlanStale_ = false;
   double nextPlanTime_ = 0;
   double nextShortcutTime_ = 0;
+  SightPacer pacer_;
   std::optional<GroundProbe> groundProbe_;
 };
 

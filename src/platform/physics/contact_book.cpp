@@ -17,16 +17,19 @@ Object& BodyObjectOf(const ColliderProxy& proxy) {
 }
 
 /// Calls the components of the collider's object, and then those of its body's, that hear
-/// contacts.
+/// contacts, or only those that hear stays.
 template <class Call>
-void Tell(const ColliderProxy& proxy, const Call& call) {
+void Tell(const ColliderProxy& proxy, bool isStay, const Call& call) {
+  const auto hears = [isStay](const auto& listener) {
+    return isStay ? listener.HearsStays() : listener.HearsContacts();
+  };
   const auto callHearing = [&](Component& component) {
-    if (component.HearsContacts()) call(component);
+    if (hears(component)) call(component);
   };
   const Object& own = proxy.collider.Owner();
   const Object& body = BodyObjectOf(proxy);
-  if (own.HearsContacts()) own.ForEach<Component>(callHearing);
-  if (&body != &own && body.HearsContacts()) body.ForEach<Component>(callHearing);
+  if (hears(own)) own.ForEach<Component>(callHearing);
+  if (&body != &own && hears(body)) body.ForEach<Component>(callHearing);
 }
 
 }  // namespace
@@ -86,10 +89,12 @@ void ContactBook::Report() {
 
 void ContactBook::ReportOverlap(const Pair& pair) {
   if (!pair.IsPresent()) return;
-  const auto hook = kTriggerHooks[static_cast<int>(pair.CurrentPhase())];
+  const Phase phase = pair.CurrentPhase();
+  const auto hook = kTriggerHooks[static_cast<int>(phase)];
   const auto tell = [&](const Side& own, const Side& other) {
     if (!own.IsPresent()) return;
-    Tell(*own.proxy, [&](Component& component) { (component.*hook)(other.proxy->collider); });
+    Tell(*own.proxy, phase == Phase::Stay,
+         [&](Component& component) { (component.*hook)(other.proxy->collider); });
   };
   tell(pair.first, pair.second);
   tell(pair.second, pair.first);
@@ -106,7 +111,8 @@ void ContactBook::ReportCollision(Pair& pair) {
                               .object = BodyObjectOf(*other.proxy),
                               .relativeVelocity = pair.relativeVelocity,
                               .contacts = pair.contacts};
-    Tell(*own.proxy, [&](Component& component) { (component.*hook)(collision); });
+    Tell(*own.proxy, phase == Phase::Stay,
+         [&](Component& component) { (component.*hook)(collision); });
   };
   tell(pair.first, pair.second);
   pair.relativeVelocity *= -1;

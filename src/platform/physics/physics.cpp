@@ -62,6 +62,10 @@ void Physics::SetLayerTouchesOnly(Layer layer, LayerMask others) {
   }
 }
 
+void Physics::SetSight(const Sight& sight) {
+  simulation_->sight = sight;
+}
+
 void Physics::Step() {
   simulation_->Step();
 }

@@ -58,6 +58,10 @@ class Physics : public Service<Physics> {
 
   // The engine's side.
 
+  /// Bodies out of sight sleep, since nobody sees them fall or roll, until they are back in sight
+  /// or something wakes them. At first the sight is endless.
+  void SetSight(const Sight& sight);
+
   /// One fixed step, followed by its trigger and collision calls.
   void Step();
   /// Poses the moving objects `fraction` of the way from the last step but one to the last.

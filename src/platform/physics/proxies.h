@@ -100,6 +100,9 @@ struct BodyProxy {
   btTransform previousPose = btTransform::getIdentity();
   btVector3 previousVelocity{0, 0, 0};
   bool wasAwake = false;
+  float unseenSeconds = 0;
+  /// Put to sleep for being out of sight.
+  bool isRestingUnseen = false;
 
   // The object's pose as physics last saw it, by which a move made by the game is told apart.
 

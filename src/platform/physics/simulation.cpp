@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/clock.h"
+
 namespace morvane {
 namespace {
 
@@ -198,6 +200,7 @@ void Simulation::Step() {
     body.previousPose = body.rigid.getWorldTransform();
     body.previousVelocity = body.rigid.getLinearVelocity();
   });
+  RestOutOfSight();
   dynamics_.Step();
   dynamicBodies_.ForEach([&](BodyProxy& body) {
     const bool wasAwake = std::exchange(body.wasAwake, body.rigid.isActive());
@@ -211,6 +214,23 @@ void Simulation::Step() {
   dynamics_.ListCollisions(contacts_);
   ListOverlaps();
   contacts_.Report();
+}
+
+// Only a body that stays out of sight is rested: one that the game has just put somewhere may be
+// followed there by the camera.
+void Simulation::RestOutOfSight() {
+  constexpr float kUnseenSecondsBeforeRest = 1;
+  dynamicBodies_.ForEach([&](BodyProxy& body) {
+    if (sight.Reaches(FromBullet(body.rigid.getWorldTransform().getOrigin()))) {
+      body.unseenSeconds = 0;
+      if (std::exchange(body.isRestingUnseen, false)) body.rigid.activate();
+      return;
+    }
+    body.unseenSeconds += Clock::kFixedDelta;
+    if (body.unseenSeconds < kUnseenSecondsBeforeRest || !body.rigid.isActive()) return;
+    body.rigid.setActivationState(ISLAND_SLEEPING);
+    body.isRestingUnseen = true;
+  });
 }
 
 // A small, fast body could cross a wall or the ground between two steps. It is put back just

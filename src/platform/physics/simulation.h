@@ -28,6 +28,8 @@ class Simulation : public Service<Simulation> {
 
   void SetLayersTouch(Layer first, Layer second, bool touch);
 
+  Sight sight;
+
   void Sync();
   const ColliderIndex& SyncedIndex();
   void Step();
@@ -38,6 +40,7 @@ class Simulation : public Service<Simulation> {
   void Sync(BodyProxy& body);
   void Regroup(ColliderProxy& proxy);
   void Follow(ColliderProxy& proxy);
+  void RestOutOfSight();
   void StopAtThinWalls(BodyProxy& body);
   void ListOverlaps();
 

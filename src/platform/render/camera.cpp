@@ -2,10 +2,12 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "platform/render/frustum.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
 namespace morvane {
@@ -17,6 +19,25 @@ Camera* Camera::Main() {
     if (fillsScreen && (!main || camera.depth >= main->depth)) main = &camera;
   });
   return main;
+}
+
+Sight Camera::MainSight() {
+  const Camera* camera = Main();
+  if (!camera) return {};
+  // The corners of a view lie further away than its far plane does.
+  constexpr float kCornerShare = 1.3f;
+  return {.eye = camera->Owner().Position(), .reach = camera->farClip * kCornerShare};
+}
+
+float SightPacer::Take(Vec3 position) {
+  constexpr float kSecondsBetweenFarSteps = 0.4f;
+  const float frame = Clock::Get().Delta();
+  if (Camera::MainSight().Reaches(position)) {
+    unmovedSeconds_ = 0;
+    return frame;
+  }
+  unmovedSeconds_ += frame;
+  return unmovedSeconds_ < kSecondsBetweenFarSteps ? 0 : std::exchange(unmovedSeconds_, 0);
 }
 
 Size2 Camera::PixelSize() const {

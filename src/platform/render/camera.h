@@ -19,6 +19,8 @@ class Camera : public Component {
  public:
   /// The running camera whose picture of the world fills the screen, or null.
   static Camera* Main();
+  /// Out to the main camera's far plane; endless when there is no main camera.
+  static Sight MainSight();
 
   /// Cameras draw in rising order of depth.
   float depth = 0;
@@ -54,6 +56,18 @@ class Camera : public Component {
 
  private:
   Mat4 Projection() const;
+};
+
+/// Paces something that moves itself: each frame while the main camera may see it, and out of
+/// sight in rare, long steps. Coming into sight, it does not leap ahead by the time that it waited.
+class SightPacer {
+ public:
+  /// The seconds to move by in this frame, often 0 out of sight.
+  float Take(Vec3 position);
+  void Reset() { unmovedSeconds_ = 0; }
+
+ private:
+  float unmovedSeconds_ = 0;
 };
 
 }  // namespace morvane

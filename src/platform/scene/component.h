@@ -75,6 +75,8 @@ class Component : public Referent {
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   bool HearsContacts() const { return hooks_.contacts; }
+  /// Whether it hears that a contact goes on, which most that hear contacts do not.
+  bool HearsStays() const { return hooks_.stays; }
 
   // What happens to the application reaches every created component on an active object.
   virtual void OnAppFocus(bool /*hasFocus*/) {}
@@ -104,6 +106,7 @@ class Component : public Referent {
     bool afterFrame = false;
     /// Any of the trigger and collision hooks.
     bool contacts = false;
+    bool stays = false;
     bool moves = false;
   };
 

@@ -157,6 +157,7 @@ void Object::Attach(std::unique_ptr<Component> component, Component::Hooks hooks
 void Object::CountHooks(const Component::Hooks& hooks, int change) {
   if (hooks.moves) componentsHearingMoves_ += change;
   if (hooks.contacts) componentsHearingContacts_ += change;
+  if (hooks.stays) componentsHearingStays_ += change;
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {

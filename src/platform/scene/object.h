@@ -47,6 +47,7 @@ class Object : public Referent {
   bool IsActiveInWorld() const { return activeInWorld_; }
   /// Whether a component here overrides a trigger or collision hook.
   bool HearsContacts() const { return componentsHearingContacts_ > 0; }
+  bool HearsStays() const { return componentsHearingStays_ > 0; }
   void SetActive(bool active);
 
   /// Destroys it, with its components and children, at the end of the frame.
@@ -164,6 +165,7 @@ class Object : public Referent {
   // and shapes with none, and need not be searched.
   int componentsHearingMoves_ = 0;
   int componentsHearingContacts_ = 0;
+  int componentsHearingStays_ = 0;
   std::shared_ptr<const std::function<void(Object&)>> recipe_;
 
   Vec3 localPosition_;
@@ -194,6 +196,8 @@ T& Object::Add(Args&&... args) {
       .frame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
       .afterFrame = !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; },
       .contacts = !kInheritsContacts,
+      .stays = !requires { requires std::same_as<decltype(&T::OnTriggerStay), InheritedTrigger>; } ||
+               !requires { requires std::same_as<decltype(&T::OnCollisionStay), InheritedCollision>; },
       .moves = !requires { requires std::same_as<decltype(&T::OnMoved), Inherited>; },
   };
 // clang-format on

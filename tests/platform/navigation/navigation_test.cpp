@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_bake.h"
+#include "platform/render/camera.h"
 #include "support/yard_test.h"
 
 namespace morvane {
@@ -155,6 +156,33 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndAnObstacle) {
     EXPECT_GT(glm::distance(west.Owner().Position(), barrel.Position()), 1.7f);
     return HasArrived(west) && HasArrived(east);
   }));
+}
+
+TEST_F(NavigationTest, OutOfTheCamerasSightAnAgentArrivesInFewerStepsAndDoesNotLeapIntoView) {
+  Object& camera = Create("camera");
+  camera.SetPosition({-400, 2, 0});
+  camera.Add<Camera>();
+  NavAgent& person = AgentAt({20, 0, 25});
+  person.SetDestination(kUpstairs + kUp);
+  int moves = 0;
+  Vec3 last = person.Owner().Position();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Vec3 now = person.Owner().Position();
+        moves += now != last;
+        last = now;
+        return HasArrived(person);
+      },
+      16));
+  EXPECT_THAT(person.Owner().Position(), IsNear(kUpstairs, 0.1f));
+  EXPECT_LT(moves, 40);
+
+  person.SetDestination(kIndoors);
+  RunFrames(20);
+  camera.SetPosition(kIndoors + kUp);
+  const Vec3 before = person.Owner().Position();
+  RunFrames();
+  EXPECT_LT(glm::distance(person.Owner().Position(), before), person.speed / 60);
 }
 
 TEST_F(NavigationTest, GlassBarsTheWayUntilItIsBroken) {

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/render/camera.h"
 #include "platform/scene/random.h"
 #include "support/yard_test.h"
 
@@ -72,6 +73,22 @@ TEST_F(PhysicsTest, ABodyFallsReportsTheLandingAndSleepsUntilItsSupportGoes) {
   RunFrames(3);
   EXPECT_THAT(above.Take(), ElementsAre("leave ground"));
   EXPECT_THAT(crate.Position(), IsNear(Vec3(5, 9, 0), 0.1f));
+}
+
+TEST_F(PhysicsTest, OutOfTheCamerasSightABodySoonRestsAndFallsOnOnceItIsInSight) {
+  Object& camera = Create("camera");
+  camera.SetPosition({-400, 2, 0});
+  camera.Add<Camera>();
+  Rigidbody& crate = Crate({0, 60, 0});
+  RunSeconds(3);
+  const Vec3 rested = crate.Position();
+  EXPECT_GT(rested.y, 50);
+  RunSeconds(1);
+  EXPECT_EQ(crate.Position(), rested);
+
+  camera.SetPosition({0, 2, -20});
+  RunSeconds(5);
+  EXPECT_THAT(crate.Position(), IsNear(Vec3(0, 0.5f, 0), 0.05f));
 }
 
 TEST_F(PhysicsTest, SmallFastThingsDoNotFallThroughAMesh) {

@@ -1,3 +1,4 @@
+#include "core/tags.h"
 #include "platform/kits/crowd/traffic_driver.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/navigation/navigation.h"
@@ -61,6 +62,7 @@ TEST_F(GettingAboutTest, EachCarTurnsRoundAndTakesTheHillAndTheRampWithoutAScrat
     EnterCity();
     // This is about the roads, not about who has the right of way.
     Level().ShowStreetLife(false);
+    for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
     const Handle<Object> car = Refs().cars.at(number);
     car->Get<VehicleController>().impacted.Add([](const Impact& impact) {
       ADD_FAILURE() << "hit " << impact.collision.object.Path() << " at " << impact.point.x << ", "

@@ -10,7 +10,6 @@ namespace morvane {
 namespace {
 
 constexpr float kSecondsBetweenDecisions = 0.2f;
-constexpr float kSecondsBetweenFarMoves = 0.4f;
 /// It looks for obstacles between these heights.
 constexpr float kLowestObstacle = 0.4f;
 constexpr float kHighestObstacle = 1.6f;
@@ -22,7 +21,7 @@ void TrackFollower::OnEnable() {
   Join(track_);
   // Followers that wake together are not all to decide in the same frame.
   undecidedSeconds_ = glm::fract(along_) * kSecondsBetweenDecisions;
-  unmovedSeconds_ = 0;
+  pacer_.Reset();
   wantedSpeed_ = 0;
 }
 
@@ -34,20 +33,11 @@ void TrackFollower::Join(TrackPtr track) {
 }
 
 void TrackFollower::OnFrame() {
-  unmovedSeconds_ += Clock::Get().Delta();
-  if (unmovedSeconds_ < kSecondsBetweenFarMoves && IsOutOfRange()) return;
-  const float seconds = std::exchange(unmovedSeconds_, 0);
+  const float seconds = pacer_.Take(Owner().Position());
+  if (seconds == 0) return;
   undecidedSeconds_ += seconds;
   if (undecidedSeconds_ >= kSecondsBetweenDecisions) Decide(std::exchange(undecidedSeconds_, 0));
   Advance(seconds);
-}
-
-bool TrackFollower::IsOutOfRange() const {
-  const Camera* camera = Camera::Main();
-  // The corners of a view lie further away than its far plane does.
-  constexpr float kCornerShare = 1.3f;
-  return camera && glm::distance(camera->Owner().Position(), Owner().Position()) >
-                       camera->farClip * kCornerShare;
 }
 
 void TrackFollower::Advance(float seconds) {

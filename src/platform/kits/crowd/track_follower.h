@@ -2,12 +2,13 @@
 
 #include "platform/kits/crowd/track.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 
 namespace morvane {
 
 /// What walkers and drivers share: each moves its object, whose origin is on the ground, along a
 /// track, and looks ahead a few times a second. Whenever it is enabled it joins the track where its
-/// object stands. Out of the main camera's range it moves in rare, long steps.
+/// object stands. Out of the main camera's sight it moves in rare, long steps.
 class TrackFollower : public Component {
  public:
   /// What it must not run into.
@@ -57,11 +58,10 @@ class TrackFollower : public Component {
 
  private:
   Vec3 PointBeside(float along, float offset) const;
-  bool IsOutOfRange() const;
   void Advance(float seconds);
 
   Build build_;
-  float unmovedSeconds_ = 0;
+  SightPacer pacer_;
   float undecidedSeconds_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
+#include "platform/render/daylight.h"
 #include "platform/render/frustum.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
@@ -24,9 +26,14 @@ Camera* Camera::Main() {
 Sight Camera::MainSight() {
   const Camera* camera = Main();
   if (!camera) return {};
-  // The corners of a view lie further away than its far plane does.
+  // The corners of a view lie further away than its far plane does; but nothing shows through fog
+  // where it is complete.
   constexpr float kCornerShare = 1.3f;
-  return {.eye = camera->Owner().Position(), .reach = camera->farClip * kCornerShare};
+  float reach = camera->farClip * kCornerShare;
+  if (camera->clear != CameraClear::Color) {
+    reach = std::min(reach, std::max(camera->farClip, daylight::kFogEnd));
+  }
+  return {.eye = camera->Owner().Position(), .reach = reach};
 }
 
 float SightPacer::Take(Vec3 position) {

@@ -81,7 +81,8 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.ui.HandleInput();
 
   systems.world.StartNewComponents();
-  systems.physics.SetSight(Camera::MainSight());
+  systems.graphics.stage.sight = Camera::MainSight();
+  systems.physics.SetSight(systems.graphics.stage.sight);
   while (systems.clock.TakeFixedStep()) {
     systems.world.RunFixedStep();
     systems.physics.Step();

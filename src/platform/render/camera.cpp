@@ -39,7 +39,7 @@ Sight Camera::MainSight() {
 float SightPacer::Take(Vec3 position) {
   constexpr float kSecondsBetweenFarSteps = 0.4f;
   const float frame = Clock::Get().Delta();
-  if (Camera::MainSight().Reaches(position)) {
+  if (Graphics::Get().stage.sight.Reaches(position)) {
     unmovedSeconds_ = 0;
     return frame;
   }

@@ -58,8 +58,9 @@ class Camera : public Component {
   Mat4 Projection() const;
 };
 
-/// Paces something that moves itself: each frame while the main camera may see it, and out of
-/// sight in rare, long steps. Coming into sight, it does not leap ahead by the time that it waited.
+/// Paces something that moves itself: each frame while the main camera may see it, as the frame
+/// began, and out of sight in rare, long steps. Coming into sight, it does not leap ahead by the
+/// time that it waited.
 class SightPacer {
  public:
   /// The seconds to move by in this frame, often 0 out of sight.

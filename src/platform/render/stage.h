@@ -23,6 +23,10 @@ struct Stage {
   Roster<Room> rooms;
   Roster<SpotLight> spotLights;
 
+  /// The main camera's sight as the frame began: looking it up for each thing that moves would
+  /// cost a search of the cameras each time.
+  Sight sight;
+
   /// Where shadow casters have come, gone or moved since the shadow map last looked.
   std::vector<Bounds> shadowChanges;
 

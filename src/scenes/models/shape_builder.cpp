@@ -13,9 +13,21 @@ namespace morvane {
 namespace {
 
 constexpr float kSmallestDoubleArea = 1e-8f;
+/// At the far level a strip narrower than this is under a pixel wide, and a short one is left
+/// out: frames, sills, rails and trim. Long ones stay, since a fan of them may make a floor.
+constexpr float kFarNarrowest = 0.1f;
+constexpr float kFarLongestStrip = 3;
 /// Occlusion is measured a little inside a vertex's triangles, out of the crease it may lie in.
 constexpr float kInsetPerReach = 0.007f;
 constexpr size_t kVerticesPerJob = 512;
+
+bool IsFarStrip(const std::array<Vec3, 3>& corners, float doubleArea) {
+  float longest = 0;
+  for (size_t index = 0; index < corners.size(); ++index) {
+    longest = std::max(longest, glm::distance(corners[index], corners[(index + 1) % 3]));
+  }
+  return longest < kFarLongestStrip && doubleArea / longest < kFarNarrowest;
+}
 
 std::uint8_t ToByte(float share) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
@@ -115,7 +127,12 @@ void ShapeBuilder::AddFacet(const Corner& a, const Corner& b, const Corner& c,
   const Vec3 origin = points[0].vertex.position;
   const Vec3 front =
       glm::cross(points[1].vertex.position - origin, points[2].vertex.position - origin);
-  if (glm::length(front) < kSmallestDoubleArea) return;
+  const float doubleArea = glm::length(front);
+  if (doubleArea < kSmallestDoubleArea) return;
+  if (IsFar() &&
+      IsFarStrip({origin, points[1].vertex.position, points[2].vertex.position}, doubleArea)) {
+    return;
+  }
   if (glm::dot(front, normalTransform_ * (a.normal + b.normal + c.normal)) < 0) {
     std::swap(points[1], points[2]);
   }

@@ -58,6 +58,21 @@ TEST(ShapeBuilder, AWallDarkensTheFloorAtItsFootButTrimDoesNot) {
   EXPECT_EQ(opennessByDistance(Occlusion::Receives).at(0), 255);
 }
 
+TEST(ShapeBuilder, TheFarLevelLeavesOutShortNarrowStripsOnly) {
+  const auto trianglesAt = [](Lod lod, Vec3 size) {
+    ShapeBuilder shapes(Shading::Outdoor, lod);
+    shapes.AddPanel({0, 0}, {size.x, size.y}, 0, {});
+    return shapes.TriangleCount();
+  };
+  const Vec3 windowBar{1.4f, 0.06f, 0};
+  const Vec3 longKerb{20, 0.06f, 0};
+  const Vec3 sign{1.4f, 0.3f, 0};
+  EXPECT_EQ(trianglesAt(Lod::Middle, windowBar), 2);
+  EXPECT_EQ(trianglesAt(Lod::Far, windowBar), 0);
+  EXPECT_EQ(trianglesAt(Lod::Far, longKerb), 2);
+  EXPECT_EQ(trianglesAt(Lod::Far, sign), 2);
+}
+
 TEST(TriangleTree, FindsTheNearestOfManyAndItsSide) {
   ShapeBuilder shapes;
   for (int wall = 50; wall > 0; --wall) shapes.AddPanel({-1, -1}, {1, 1}, wall, {});

@@ -34,6 +34,8 @@ FrameStats FramePainter::Paint(const Overlay& overlay, Pace pace) {
     Tools().world.Paint(cameras, scene, pace, stats);
     BindScreen();
     Tools().smoothing.DrawToScreen(scene);
+    // So that the rasteriser's threads smooth the picture while this one sets up the overlay.
+    glFlush();
   }
   overlay_.Draw(overlay, Window::Get().Size());
   return stats;

@@ -16,6 +16,9 @@ constexpr int kOutlineCopies = 8;
 constexpr float kOutlineShift = 0.6f / 360;
 /// How far light creeps round to the shaded side of people and leaves.
 constexpr float kSoftWrap = 0.2f;
+/// A software rasteriser fills pixels only for what has been flushed. Handing its threads work
+/// every few thousand triangles lets them fill while this thread sets up the rest of the frame.
+constexpr int kTrianglesPerFlush = 4000;
 
 GLenum ToGl(DepthTest test) {
   if (test == DepthTest::Always) return GL_ALWAYS;
@@ -236,8 +239,14 @@ void SurfacePainter::DrawTriangles(const Shader& shader, const DrawItem& item, i
     glBindVertexArray(looseVertexArray_);
     glDrawArrays(GL_TRIANGLES, item.firstIndex, item.indexCount);
   }
-  tally_.triangles += item.indexCount / 3 * copies;
+  const int triangles = item.indexCount / 3 * copies;
+  tally_.triangles += triangles;
   ++tally_.drawCalls;
+  unflushedTriangles_ += triangles;
+  if (unflushedTriangles_ >= kTrianglesPerFlush) {
+    glFlush();
+    unflushedTriangles_ = 0;
+  }
 }
 
 // Both passes mark the pixels that they cover and leave marked ones alone. So the fill, which

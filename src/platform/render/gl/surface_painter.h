@@ -77,6 +77,7 @@ class SurfacePainter {
   GlVertexArray looseVertexArray_;
   GlTexture details_;
   Tally tally_;
+  int unflushedTriangles_ = 0;
 };
 
 }  // namespace morvane

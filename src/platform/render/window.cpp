@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -26,6 +28,14 @@ void PrepareHeap() {
   void* heap = std::aligned_alloc(kHugePage, kHeapSize);
   if (heap) madvise(heap, kHeapSize, MADV_HUGEPAGE);
   std::free(heap);
+}
+
+/// The software rasteriser starts a thread for each core. One of them would then share a core with
+/// the thread that sets its triangles up, which holds up every frame. A player's own setting
+/// counts.
+void LeaveACoreToTheGame() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), /*overwrite=*/0);
 }
 
 void AskForContext() {
@@ -64,6 +74,7 @@ Window::~Window() {
 void Window::Open() {
   if (IsOpen()) return;
   ChooseVideoDriver(options_.isHeadless);
+  LeaveACoreToTheGame();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw FatalError("cannot open a window: there is no display ({})", SDL_GetError());
   }

@@ -5,7 +5,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
-#include "platform/render/graphics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 
 namespace morvane {
@@ -62,7 +62,7 @@ void PoliceVehicle::LeanWithGround() {
   constexpr float kProbeLength = 2;
   constexpr float kLeanRate = 8;
   // The lean only shows; out of the camera's sight the body eases into it when next seen.
-  if (nav->velocity == Vec3(0) || !Graphics::Get().stage.sight.Reaches(Owner().Position())) return;
+  if (nav->velocity == Vec3(0) || !IsInMainSight(Owner().Position())) return;
   const auto ground =
       Physics::Get().Raycast({RayObj->Position(), -kUp}, kProbeLength, {.layers = layerMask});
   if (!ground) return;

@@ -7,7 +7,7 @@
 #include "platform/kits/crowd/traffic_driver.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
-#include "platform/render/graphics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 
 namespace morvane {
@@ -74,7 +74,7 @@ void SetRotation::OnAfterFrame() {
   constexpr float kRadius = 0.5f;
   constexpr float kReach = 2;
   // The tilt only shows, and a car coming into sight takes it at once, deep in the haze.
-  if (!Graphics::Get().stage.sight.Reaches(Owner().Position())) return;
+  if (!IsInMainSight(Owner().Position())) return;
   const auto ground = Physics::Get().SphereCast({RayObj->Position(), -RayObj->Up()}, kRadius,
                                                 kReach, {.layers = layerMask});
   if (ground) Owner().SetRotation(LookRotation(glm::cross(Owner().Right(), ground->normal)));

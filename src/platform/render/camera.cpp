@@ -36,10 +36,14 @@ Sight Camera::MainSight() {
   return {.eye = camera->Owner().Position(), .reach = reach};
 }
 
+bool IsInMainSight(Vec3 point) {
+  return Graphics::Get().stage.sight.Reaches(point);
+}
+
 float SightPacer::Take(Vec3 position) {
   constexpr float kSecondsBetweenFarSteps = 0.4f;
   const float frame = Clock::Get().Delta();
-  if (Graphics::Get().stage.sight.Reaches(position)) {
+  if (IsInMainSight(position)) {
     unmovedSeconds_ = 0;
     return frame;
   }

@@ -58,6 +58,10 @@ class Camera : public Component {
   Mat4 Projection() const;
 };
 
+/// Whether the main camera may see the point, as the frame began. What only shows can wait when
+/// not.
+bool IsInMainSight(Vec3 point);
+
 /// Paces something that moves itself: each frame while the main camera may see it, as the frame
 /// began, and out of sight in rare, long steps. Coming into sight, it does not leap ahead by the
 /// time that it waited.

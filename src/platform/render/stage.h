@@ -9,6 +9,7 @@ namespace morvane {
 
 class Camera;
 class MeshRenderer;
+class Occluder;
 class Renderer;
 class Room;
 class SkinnedMeshRenderer;
@@ -21,6 +22,7 @@ struct Stage {
   Roster<MeshRenderer> meshRenderers;
   Roster<SkinnedMeshRenderer> skinnedRenderers;
   Roster<Room> rooms;
+  Roster<Occluder> occluders;
   Roster<SpotLight> spotLights;
 
   /// The main camera's sight as the frame began: looking it up for each thing that moves would

@@ -31,13 +31,14 @@ bool BelongsOutdoors(const Renderer& renderer) {
 
 }  // namespace
 
-Visibility::Visibility(const Camera& camera, Roster<Room>& rooms)
+Visibility::Visibility(const Camera& camera, Stage& stage)
     : eye_(camera.Owner().Position()),
       viewProjection_(camera.ViewProjection()),
       whole_(viewProjection_),
       outdoors_(whole_),
-      spaces_(1) {
-  rooms.ForEach([&](const Room& room) {
+      spaces_(1),
+      occlusion_(camera, stage.occluders) {
+  stage.rooms.ForEach([&](const Room& room) {
     const Bounds bounds = room.WorldBounds();
     // The view's corners reach further than its middle. What stands in a room that is left out
     // would count as outdoors, and be drawn.
@@ -104,6 +105,10 @@ bool Visibility::IsIndoors(Vec3 point) const {
 }
 
 bool Visibility::Sees(const Renderer& renderer, const Bounds& bounds) const {
+  return IsInSeenSpace(renderer, bounds) && !occlusion_.Hides(bounds);
+}
+
+bool Visibility::IsInSeenSpace(const Renderer& renderer, const Bounds& bounds) const {
   if (!whole_.Touches(bounds)) return false;
   const Vec3 centre = bounds.Center();
   if (SeesOutdoors() && outdoors_.Touches(bounds) &&

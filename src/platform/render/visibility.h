@@ -4,19 +4,20 @@
 
 #include "platform/render/draw_queue.h"
 #include "platform/render/frustum.h"
-#include "platform/scene/roster.h"
+#include "platform/render/occluder.h"
+#include "platform/render/stage.h"
 
 namespace morvane {
 
 class Camera;
 class Renderer;
-class Room;
 
 /// What one camera can see of the rooms and of the outdoors. Sight spreads from the space that the
-/// camera is in through the openings, each of which narrows it to its own part of the picture.
+/// camera is in through the openings, each of which narrows it to its own part of the picture; and
+/// what the occluders hide is not seen.
 class Visibility {
  public:
-  Visibility(const Camera& camera, Roster<Room>& rooms);
+  Visibility(const Camera& camera, Stage& stage);
 
   bool SeesOutdoors() const { return spaces_[kOutdoors].IsSeen(); }
   bool Sees(const Renderer& renderer, const Bounds& bounds) const;
@@ -51,6 +52,7 @@ class Visibility {
   void Look(int index, const ViewRect& rect);
   void ListSeenRegions();
   bool IsIndoors(Vec3 point) const;
+  bool IsInSeenSpace(const Renderer& renderer, const Bounds& bounds) const;
 
   Vec3 eye_;
   Mat4 viewProjection_;
@@ -60,6 +62,7 @@ class Visibility {
   std::vector<SeenRegion> seenRooms_;
   /// A closed door is seen from a room that it does not stand in.
   std::vector<Bounds> seenOpenings_;
+  OcclusionMap occlusion_;
 };
 
 }  // namespace morvane

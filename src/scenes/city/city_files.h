@@ -20,6 +20,8 @@ inline constexpr std::string_view kModels = "city/models.bin";
 inline constexpr std::string_view kPlacements = "city/placements.bin";
 /// BoxForms in the world.
 inline constexpr std::string_view kSolids = "city/solids.bin";
+/// BoxForms in the world: the cores of buildings that hide what lies behind them.
+inline constexpr std::string_view kOpaqueCores = "city/opaque_cores.bin";
 
 /// The names of the ground's colliders among the meshes.
 inline constexpr std::string_view kRoads = "Roads";

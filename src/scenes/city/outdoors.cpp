@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "platform/render/mesh_file.h"
+#include "platform/render/occluder.h"
 #include "platform/render/room.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -50,6 +51,15 @@ void AddObstacles(Object& parent, const std::vector<BoxForm>& solids) {
   }
 }
 
+void AddOccluders(Object& parent, const std::vector<BoxForm>& cores) {
+  std::vector<OccluderBox> boxes;
+  for (const BoxForm& core : cores) {
+    boxes.push_back(
+        {.center = core.center, .halfSize = core.size / 2.0f, .rotation = core.rotation});
+  }
+  parent.Add<Occluder>(std::move(boxes));
+}
+
 /// Lights what drives in, and keeps the town overhead from being drawn.
 void AddUnderpassRoom(Object& parent, const Underpass& underpass) {
   constexpr float kSeenInFrom = 150;
@@ -72,7 +82,8 @@ void AddUnderpassRoom(Object& parent, const Underpass& underpass) {
 Outdoors::Outdoors()
     : models_(city_files::ReadRecords<city_files::Model>(city_files::kModels)),
       placements_(city_files::ReadRecords<city_files::Placement>(city_files::kPlacements)),
-      solids_(city_files::ReadRecords<BoxForm>(city_files::kSolids)) {
+      solids_(city_files::ReadRecords<BoxForm>(city_files::kSolids)),
+      opaqueCores_(city_files::ReadRecords<BoxForm>(city_files::kOpaqueCores)) {
   const MeshFile meshes(AssetPath(city_files::kMeshes));
   for (size_t model = 0; model < models_.size(); ++model) {
     levels_.push_back(FindLevels(meshes, model, models_[model].reach));
@@ -89,6 +100,7 @@ Object& Outdoors::Build(const Underpass& underpass) const {
   AddGround(root, city_files::kLawns, lawns_, GroundMaterial::Soft);
 
   AddObstacles(root.AddChild("Obstacles"), solids_);
+  AddOccluders(root.AddChild("Occluders"), opaqueCores_);
   AddScenery(root.AddChild("Scenery"));
   AddUnderpassRoom(root, underpass);
   return root;

@@ -29,6 +29,7 @@ class Outdoors {
   std::vector<std::vector<MeshLevel>> levels_;
   std::vector<city_files::Placement> placements_;
   std::vector<BoxForm> solids_;
+  std::vector<BoxForm> opaqueCores_;
   MeshForm roads_;
   MeshForm pavements_;
   MeshForm lawns_;

@@ -4,6 +4,7 @@
 #include "platform/render/daylight.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_outline.h"
+#include "platform/render/occluder.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/room.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -200,6 +201,61 @@ TEST_F(GraphicsTest, AShutRoomAtTheEdgeOfTheViewStaysHiddenBeyondTheFarPlanesDis
   EXPECT_EQ(TrianglesDrawn(), kBoxTriangles);
   Create().Add<Room>().bounds = {centre - 3.0f, centre + 3.0f};
   EXPECT_EQ(TrianglesDrawn(), 0);
+}
+
+TEST_F(GraphicsTest, AnOccluderLeavesOutWhatItHidesAndNothingThatShows) {
+  constexpr Vec3 kSize{6, 4, 8};
+  MeshRenderer& building = AddBox({0, 0, 10}, kSize, kWhite);
+  building.Owner().SetRotation(FromYaw(30));
+  Occluder& occluder =
+      building.Owner().Add<Occluder>(std::vector<OccluderBox>{{.halfSize = kSize / 2.0f - 0.3f}});
+  int hiddenCount = 0;
+  for (const float x : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) {
+    for (const float z : {16.0f, 20.0f}) {
+      const Color color{0.2f + 0.1f * x, 0.5f, 0.05f * z, 1};
+      AddBox({x, 0.5f * x, z}, Vec3(0.8f), color);
+    }
+  }
+
+  const struct Pose {
+    Vec3 eye;
+    Vec3 target;
+  } kPoses[] = {
+      {{0, 0, 0}, {0, 0, 10}},
+      {{3, 1, 2}, {0, 0, 18}},
+      {{0, 9, -2}, {0, 0, 18}},
+      {{-4.1f, 0, 10.1f}, {6.9f, 0, 29}},  // Along a wall that reaches behind the eye.
+      {{0, 0, 10}, {0, 0, 20}},            // Inside, where nothing is hidden.
+      {{0, 0, 30}, {0, 0, 0}},
+  };
+  for (const Pose& pose : kPoses) {
+    camera.Owner().SetPosition(pose.eye);
+    camera.Owner().LookAt(pose.target);
+    const Image occluded = Graphics::Get().Capture();
+    const int drawn = Graphics::Get().Stats().triangles;
+    occluder.SetEnabled(false);
+    const Image whole = Graphics::Get().Capture();
+    const int drawnWhole = Graphics::Get().Stats().triangles;
+    occluder.SetEnabled(true);
+
+    SCOPED_TRACE(testing::Message()
+                 << "from " << pose.eye.x << " " << pose.eye.y << " " << pose.eye.z);
+    EXPECT_TRUE(std::ranges::equal(occluded.Pixels(), whole.Pixels()));
+    EXPECT_LE(drawn, drawnWhole);
+    if (drawn < drawnWhole) ++hiddenCount;
+  }
+  EXPECT_GE(hiddenCount, 3);
+
+  // Seen aslant, the building begins at its side wall, beyond where its front wall's plane runs.
+  camera.Owner().SetPosition({3, 1, 2});
+  camera.Owner().LookAt({0, 0, 18});
+  const OcclusionMap map(camera, Graphics::Get().stage.occluders);
+  const auto boxAt = [&](Vec3 local) {
+    const Vec3 centre = building.Owner().Position() + FromYaw(30) * local;
+    return Bounds{centre - 0.1f, centre + 0.1f};
+  };
+  EXPECT_FALSE(map.Hides(boxAt({2.85f, 0, 0})));
+  EXPECT_TRUE(map.Hides(boxAt({-2.85f, 0, 1})));
 }
 
 TEST_F(GraphicsTest, AnOutlineRingsItsObjectAndAGlowTintsIt) {

@@ -21,6 +21,7 @@ struct BakedModel {
   /// Empty at the levels that it does not have.
   std::array<MeshData, kAllLods.size()> levels;
   std::vector<BoxForm> solids;
+  std::vector<BoxForm> opaqueCores;
   std::vector<MapMark> mapMarks;
   /// Those of its coarsest level, which are enough to darken the ground.
   std::vector<Triangle> occluders;
@@ -57,6 +58,7 @@ BakedModel Bake(const SceneryModel& model, const TriangleTree* city) {
         city ? scenery.Build(kGroundOcclusion, *city) : BakeAlone(scenery, model);
     if (lod == model.finest) {
       baked.solids = scenery.Solids();
+      baked.opaqueCores = scenery.OpaqueCores();
       baked.mapMarks = scenery.MapMarks();
     }
     if (lod == Lod::Far && !city) baked.occluders = scenery.Occluders();
@@ -99,6 +101,16 @@ void WriteSolids(const CityPlan& plan, const std::vector<BakedModel>& baked) {
     }
   }
   city_files::WriteRecords(city_files::kSolids, solids);
+}
+
+void WriteOpaqueCores(const CityPlan& plan, const std::vector<BakedModel>& baked) {
+  std::vector<BoxForm> cores;
+  for (const city_files::Placement& placement : plan.placements) {
+    for (const BoxForm& local : baked[placement.model].opaqueCores) {
+      cores.push_back(TransformedBox(local, placement.Transform()));
+    }
+  }
+  city_files::WriteRecords(city_files::kOpaqueCores, cores);
 }
 
 void WriteMap(const CityPlan& plan, const std::vector<BakedModel>& baked) {
@@ -151,6 +163,7 @@ void BakeCity() {
 
   std::vector<BakedModel> baked = BakeModels(plan);
   WriteSolids(plan, baked);
+  WriteOpaqueCores(plan, baked);
   WriteMap(plan, baked);
   WriteModels(plan, std::move(baked));
 }

@@ -126,6 +126,7 @@ void AddOffice(SceneryBuilder& scenery, const Office& office) {
   const Vec2 half = office.size / 2.0f;
   const float top = office.Height();
   scenery.AddSolid(AtHeight(-half - 0.2f, 0), AtHeight(half + 0.2f, top));
+  scenery.AddOpaqueCore(office.size, top);
   scenery.AddMapMark(MapMark::Kind::Building, -half, half, office.look.wall.color);
   for (const Side side : kAllSides) {
     const auto onWall = OnWall(scenery, office.size, side);

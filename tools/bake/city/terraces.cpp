@@ -139,6 +139,7 @@ void AddTerrace(SceneryBuilder& scenery, const Terrace& terrace) {
   const Vec2 half = terrace.size / 2.0f;
   const float height = terrace.Height();
   scenery.AddSolid(AtHeight(-half, 0), AtHeight(half, height));
+  scenery.AddOpaqueCore(terrace.size, height);
   scenery.AddMapMark(MapMark::Kind::Building, -half, half, terrace.look.wall.color);
   for (const Side side : kAllSides) {
     const auto onWall = OnWall(scenery, terrace.size, side);

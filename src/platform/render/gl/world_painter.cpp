@@ -53,7 +53,7 @@ void WorldPainter::Paint(std::span<Camera* const> cameras, const Canvas& canvas,
 
 void WorldPainter::PaintView(const Camera& camera, const Canvas& canvas, bool isMainView,
                              FrameStats& stats) {
-  const Visibility visibility(camera, stage_.rooms);
+  const Visibility visibility(camera, stage_);
   PoseSkinnedMeshes(camera, visibility);
   FillQueue(camera, visibility, isMainView);
 

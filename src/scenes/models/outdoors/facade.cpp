@@ -194,6 +194,7 @@ void AddWalledBox(SceneryBuilder& scenery, Vec2 size, float height, const Surfac
                  scenery.IsFar() ? kAround : kStanding);
   AddCornerBoards(scenery, size, kPlinthHeight, height);
   scenery.AddSolid({-base.x, 0, -base.y}, {base.x, height, base.y});
+  scenery.AddOpaqueCore(size, height);
   scenery.AddMapMark(MapMark::Kind::Building, -half, half, wall.color);
 }
 

@@ -23,6 +23,15 @@ void SceneryBuilder::AddSolidBox(Vec3 from, Vec3 to, const Surface& surface, uns
   AddSolid(from, to);
 }
 
+void SceneryBuilder::AddOpaqueCore(Vec2 size, float height) {
+  // Clear of the shallow recesses of windows and doors.
+  constexpr float kInset = 0.3f;
+  const Vec2 half = size / 2.0f - kInset;
+  opaqueCores_.push_back(TransformedBox({.size = Vec3(2 * half.x, height - kInset, 2 * half.y),
+                                         .center = {0, (height - kInset) / 2, 0}},
+                                        Transform()));
+}
+
 void SceneryBuilder::AddMapMark(MapMark::Kind kind, Vec2 from, Vec2 to, Color color) {
   MapMark mark{.kind = kind, .color = color};
   for (const Vec2& corner : {from, to}) mark.bounds.Add(Vec3(corner.x, 0, corner.y));

@@ -36,6 +36,9 @@ class SceneryBuilder : public ShapeBuilder {
   /// A box that is both seen and solid.
   void AddSolidBox(Vec3 from, Vec3 to, const Surface& surface,
                    unsigned shownFaces = faces::kStanding, float cell = 0);
+  /// For a building that stands centred on the origin, with walls all round, from the ground to
+  /// `height`, that nobody sees through or into: the core that hides what lies behind it.
+  void AddOpaqueCore(Vec2 size, float height);
   /// Between two (x, z) corners. Only buildings have a colour of their own.
   void AddMapMark(MapMark::Kind kind, Vec2 from, Vec2 to, Color color = kWhite);
   /// Paving or the like, laid just above the ground between two (x, z) corners. Where two overlap,
@@ -43,10 +46,12 @@ class SceneryBuilder : public ShapeBuilder {
   void AddPath(Vec2 from, Vec2 to, const Surface& surface, int layer = 1);
 
   const std::vector<BoxForm>& Solids() const { return solids_; }
+  const std::vector<BoxForm>& OpaqueCores() const { return opaqueCores_; }
   const std::vector<MapMark>& MapMarks() const { return mapMarks_; }
 
  private:
   std::vector<BoxForm> solids_;
+  std::vector<BoxForm> opaqueCores_;
   std::vector<MapMark> mapMarks_;
 };
 

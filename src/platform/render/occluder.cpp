@@ -37,6 +37,11 @@ std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
   return corners;
 }
 
+float DistanceTo(const OccluderBox& box, Vec3 point) {
+  const Vec3 local = glm::inverse(box.rotation) * (point - box.center);
+  return glm::distance(local, glm::clamp(local, -box.halfSize, box.halfSize));
+}
+
 float Cross(Vec2 from, Vec2 to, Vec2 point) {
   return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
@@ -90,7 +95,7 @@ OcclusionMap::OcclusionMap(const Camera& camera, Roster<Occluder>& occluders) {
 
   occluders.ForEach([&](const Occluder& occluder) {
     for (const OccluderBox& box : occluder.WorldBoxes()) {
-      if (glm::distance(box.center, eye_) - glm::length(box.halfSize) < kOccluderReach) Draw(box);
+      if (DistanceTo(box, eye_) < kOccluderReach) Draw(box);
     }
   });
 }
@@ -122,6 +127,7 @@ void OcclusionMap::Draw(const OccluderBox& box) {
   // Seen from outside a convex box, a ray enters it where it crosses the last of the faces that
   // turn towards the eye.
   std::vector<DepthPlane> fronts;
+  fronts.reserve(3);
   const glm::mat3 turnToView(worldToView_);
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {-1.0f, 1.0f}) {

@@ -46,8 +46,9 @@ float Cross(Vec2 from, Vec2 to, Vec2 point) {
   return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
 
-/// Counter-clockwise; `points` is reordered.
+/// Counter-clockwise, and empty for fewer than three points; `points` is reordered.
 std::vector<Vec2> ConvexHull(std::vector<Vec2>& points) {
+  if (points.size() < 3) return {};
   std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<Vec2> hull(2 * points.size());
   size_t size = 0;
@@ -125,9 +126,9 @@ OcclusionMap::DepthPlane OcclusionMap::DepthPlaneOf(Vec3 normal, float offset) c
 
 void OcclusionMap::Draw(const OccluderBox& box) {
   // Seen from outside a convex box, a ray enters it where it crosses the last of the faces that
-  // turn towards the eye.
-  std::vector<DepthPlane> fronts;
-  fronts.reserve(3);
+  // turn towards the eye; a box turns no more than three faces to a point.
+  std::array<DepthPlane, 3> fronts;
+  size_t frontCount = 0;
   const glm::mat3 turnToView(worldToView_);
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -135,10 +136,10 @@ void OcclusionMap::Draw(const OccluderBox& box) {
       normal[axis] = side;
       normal = box.rotation * normal;
       const float offset = glm::dot(normal, box.center - eye_) + box.halfSize[axis];
-      if (offset < 0) fronts.push_back(DepthPlaneOf(turnToView * normal, offset));
+      if (offset < 0) fronts.at(frontCount++) = DepthPlaneOf(turnToView * normal, offset);
     }
   }
-  if (fronts.empty()) return;
+  if (frontCount == 0) return;
 
   // The outline of what lies beyond the near plane.
   const std::array<Vec3, 8> corners = CornersOf(box);
@@ -155,11 +156,10 @@ void OcclusionMap::Draw(const OccluderBox& box) {
       outline.push_back(ToMap(glm::mix(corner, other, share)));
     }
   }
-  if (outline.size() < 3) return;
-  Fill(ConvexHull(outline), fronts);
+  Fill(ConvexHull(outline), std::span(fronts).first(frontCount));
 }
 
-void OcclusionMap::Fill(const std::vector<Vec2>& outline, const std::vector<DepthPlane>& fronts) {
+void OcclusionMap::Fill(const std::vector<Vec2>& outline, std::span<const DepthPlane> fronts) {
   if (outline.size() < 3) return;
   Vec2 low(kInfinity);
   Vec2 high(-kInfinity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -66,7 +67,7 @@ class OcclusionMap {
   };
 
   void Draw(const OccluderBox& box);
-  void Fill(const std::vector<Vec2>& outline, const std::vector<DepthPlane>& fronts);
+  void Fill(const std::vector<Vec2>& outline, std::span<const DepthPlane> fronts);
   Vec3 ToView(Vec3 point) const;
   /// Where a point in view space, in front of the camera, falls on the map.
   Vec2 ToMap(Vec3 viewPoint) const;

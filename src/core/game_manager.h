@@ -9,11 +9,17 @@ class GameManager : public Service<GameManager> {
  public:
   static GameManager& Instance();
 
+  /// False when the preferences as they stand cannot be kept aside for the end of the run.
+  bool StartChallengeRun();
+  /// Undoes a run, if one was played. Harmless when none was.
+  void EndChallengeRun();
+
   /// The loading bar of the launch has yet to run.
   bool isFakeLoading = true;
   /// A saved game exists.
   bool loadBtnSate = false;
-  /// The city was started as a family challenge.
+  /// The city was started as a family challenge. Such a run plays the player's game as he saved
+  /// it and leaves it so: it saves nothing, and its changes to the preferences are undone after.
   bool isGameLoadByChalangeInApp = false;
   /// The remote setting that switches the opening video on.
   bool showStartingCutscene = false;

@@ -141,6 +141,7 @@ void HomeScreen::OnChallengeButtonClick() {
   PlayClickSound();
   ads::HideBanner();
   Preferences::Get().Set("isChallangeViewed", 1);
+  if (!GameManager::Instance().StartChallengeRun()) return;
   onPlayBtnClick(PlayMode::FamilyChallenge);
   HideChallengeBadge();
 }

@@ -230,6 +230,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> GameSavingPanel;
   Handle<Object> GameSavedPanel;
   Handle<Object> saveFailedPanel;
+  /// Says that a family challenge is not saved.
+  Handle<Object> challengeNotSavedPanel;
   Handle<Object> AutosavePanel;
   Handle<Object> saveFinePannel;
   Handle<Object> saveFromPawn;

@@ -153,7 +153,8 @@ class StealManager : public Singleton<StealManager> {
   /// The record that this city started from. The garage keeps the cars' looks in it.
   SaveableItems1 savedData;
 
-  /// The one way to save the game. An autosave shows nothing unless it fails. False if it failed.
+  /// The one way to save the game. An autosave shows nothing unless it fails. False if it failed,
+  /// and in a family challenge, which saves nothing.
   bool SaveData(bool isAutosave);
   /// Reads the current slot and rebuilds the world from it.
   void LoadData();
@@ -229,7 +230,8 @@ class StealManager : public Singleton<StealManager> {
   void DiractFillCarBox(StealableItem& item);
   void DiractFillCarTrunk(StealableItem& item, int trunkNumber);
   void LoadHouseInfo();
-  Routine checkAdloaded(bool succeeded);
+  /// Shows the answer to a save by hand.
+  Routine checkAdloaded(Handle<Object> answer);
 };
 
 /// The running city's loot. Throws in a scene without any.

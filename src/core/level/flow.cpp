@@ -1,3 +1,4 @@
+#include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/scene_index.h"
@@ -93,8 +94,10 @@ Routine LevelManager::EndGame() {
   if (isBankCrime) events::Send("GP_Player_Killed_by_Bank_Police");
 }
 
+// A challenge run cannot be saved, so leaving it loses nothing that a save would keep.
 bool LevelManager::HasUnsavedProgress() const {
-  return (isStealSomeThing || isMoneyChange) && !IsGameOver;
+  return (isStealSomeThing || isMoneyChange) && !IsGameOver &&
+         !GameManager::Instance().isGameLoadByChalangeInApp;
 }
 
 void LevelManager::ContinueGamebtnClick() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/save_and_load_data.h"
@@ -71,6 +72,10 @@ void RestoreSeats(const SaveableItems1& save) {
 }  // namespace
 
 bool StealManager::SaveData(bool isAutosave) {
+  if (GameManager::Instance().isGameLoadByChalangeInApp) {
+    if (!isAutosave) StartRoutine(checkAdloaded(Refs().challengeNotSavedPanel));
+    return false;
+  }
   LevelManager& level = Level();
   Preferences& preferences = Preferences::Get();
   bool succeeded = false;
@@ -89,7 +94,9 @@ bool StealManager::SaveData(bool isAutosave) {
   } catch (const std::exception& error) {
     Log("print error at save data at stealmanager {}", error.what());
   }
-  if (!isAutosave || !succeeded) StartRoutine(checkAdloaded(succeeded));
+  if (!isAutosave || !succeeded) {
+    StartRoutine(checkAdloaded(succeeded ? Refs().GameSavedPanel : Refs().saveFailedPanel));
+  }
   return succeeded;
 }
 
@@ -201,12 +208,11 @@ void StealManager::LoadHouseInfo() {
   }
 }
 
-Routine StealManager::checkAdloaded(bool succeeded) {
+Routine StealManager::checkAdloaded(Handle<Object> answer) {
   constexpr float kSavingShownFor = 0.1f;
   co_await Seconds(kSavingShownFor);
-  const ReferanceManager& refs = Refs();
-  refs.GameSavingPanel->SetActive(false);
-  (succeeded ? refs.GameSavedPanel : refs.saveFailedPanel)->SetActive(true);
+  Refs().GameSavingPanel->SetActive(false);
+  answer->SetActive(true);
 }
 
 }  // namespace morvane

@@ -12,13 +12,18 @@
 namespace morvane {
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : file_(folder / "preferences.json"), spareFile_(folder / "preferences.json.spare") {
+    : file_(folder / "preferences.json"),
+      spareFile_(folder / "preferences.json.spare"),
+      trialFile_(folder / "preferences.json.trial") {
   std::error_code ignored;
-  if (!std::filesystem::exists(file_, ignored) || Load(file_)) return;
-  CopyAside(file_);
-  const bool recovered = Load(spareFile_);
-  Log("{} is damaged; {}", file_.string(), recovered ? "using its spare copy" : "starting afresh");
-  state_ = State::Changed;
+  if (std::filesystem::exists(file_, ignored) && !Load(file_)) {
+    CopyAside(file_);
+    const bool recovered = Load(spareFile_);
+    Log("{} is damaged; {}", file_.string(),
+        recovered ? "using its spare copy" : "starting afresh");
+    state_ = State::Changed;
+  }
+  EndTrial();
 }
 
 int Preferences::Int(std::string_view key, int fallback) const {
@@ -67,6 +72,28 @@ bool Preferences::Flush() {
     state_ = State::Failed;
   }
   return state_ == State::Written;
+}
+
+bool Preferences::StartTrial() {
+  try {
+    ReplaceFile(trialFile_, ToJson());
+    return true;
+  } catch (const std::system_error& error) {
+    LogLine(error.what());
+    return false;
+  }
+}
+
+void Preferences::EndTrial() {
+  std::error_code ignored;
+  if (!std::filesystem::exists(trialFile_, ignored)) return;
+  if (!Load(trialFile_)) {
+    Log("{} is damaged; the values of the trial stay", trialFile_.string());
+    CopyAside(trialFile_);
+  }
+  state_ = State::Changed;
+  // Until the values before the trial are on the disk, the copy is what holds them.
+  if (Flush()) std::filesystem::remove(trialFile_, ignored);
 }
 
 void Preferences::EndFrame() {

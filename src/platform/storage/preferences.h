@@ -33,6 +33,13 @@ class Preferences : public Service<Preferences> {
 
   /// Writes any changes now. False when that failed; they are then tried again with the next one.
   bool Flush();
+
+  /// Keeps the values as they stand, so that EndTrial brings them back: what is set in between is
+  /// tried out, not kept. False, and no trial, when they cannot be kept on the disk.
+  bool StartTrial();
+  /// Brings back the values of StartTrial, if a trial runs. One that a crash or a quit cut short is
+  /// ended when the preferences are next read.
+  void EndTrial();
   /// The engine's side: flushes, unless these same changes have failed before.
   void EndFrame();
 
@@ -45,6 +52,7 @@ class Preferences : public Service<Preferences> {
 
   std::filesystem::path file_;
   std::filesystem::path spareFile_;
+  std::filesystem::path trialFile_;
   Values values_;
   State state_ = State::Written;
 };

@@ -1,5 +1,6 @@
 #include "scenes/home/home_scene.h"
 
+#include "core/game_manager.h"
 #include "core/home_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/links.h"
@@ -56,6 +57,7 @@ void AddServiceParts(Object& panels, HomeScreen& home, const ServiceSettings& se
 }
 
 void BuildHomeScene() {
+  GameManager::Instance().EndChallengeRun();
   auto& home = World::Get().Create("HomeScreen").Add<HomeScreen>();
   const ServiceSettings settings = ServiceSettings::Load();
   home.storePage = settings.storePage;

@@ -1,6 +1,5 @@
 #include "scenes/story/story.h"
 
-#include "core/game_manager.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
@@ -86,7 +85,7 @@ void TalkWhile(Object& actor, std::function<bool()> isSpeaking) {
 }
 
 void SaveStory() {
-  if (!GameManager::Instance().isGameLoadByChalangeInApp) Loot().SaveData(/*isAutosave=*/true);
+  Loot().SaveData(/*isAutosave=*/true);
 }
 
 }  // namespace morvane

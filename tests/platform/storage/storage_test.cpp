@@ -69,6 +69,28 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyIsUsed) {
   }
 }
 
+TEST_F(Storage, ATrialIsUndoneWhenItEndsOrAtTheNextStartAfterACrash) {
+  Preferences& preferences = Preferences::Get();
+  preferences.Set("currentXP", 640);
+  for (const bool crashes : {false, true}) {
+    SCOPED_TRACE(crashes);
+    ASSERT_TRUE(Preferences::Get().StartTrial());
+    Preferences::Get().Set("currentXP", 9000);
+    Preferences::Get().Set("IsBag3", 1);
+    RunFrames();
+    if (crashes) {
+      engine.reset();
+      Restart();
+    } else {
+      Preferences::Get().EndTrial();
+    }
+    EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+    EXPECT_FALSE(Preferences::Get().Has("IsBag3"));
+  }
+  Restart();
+  EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+}
+
 TEST_F(Storage, PreferencesThatCouldNotBeWrittenAreKeptForTheNextTry) {
   Preferences::Get().Set("currentXP", 640);
   {

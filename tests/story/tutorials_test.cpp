@@ -145,28 +145,26 @@ TEST_P(TutorialQuitTest, LeavesAGameThatCanBePlayedOn) {
   const int startingMoney = Level().totalMoney;
   const int startingTakings = Preferences::Get().Int("AllSoldItemCatch");
   PlayHeist(GetParam());
-  const bool isAtCompletionPanel = Tutorial().totorialComplePanel->IsActive();
   const int money = Level().totalMoney;
   // Besides what the laptop and the TV fetched, he can have gained only the reward, which the
-  // completion panel announces. Once it shows, the tutorial is over for a quit, so what is owed of
-  // the reward must come with the game that he continues: once, whether or not paid before.
+  // completion panel announces.
   const int takings = Preferences::Get().Int("AllSoldItemCatch") - startingTakings;
   const int paid = money - startingMoney - takings;
-  // The first theft saves the game, which then goes on without the tutorial.
-  if (Tutorial().step > TotorialControl::kTakeLaptop) {
-    RestartCity();
-  } else {
-    Move("restart\nbegin_first_game\ntap skipLessonBtn");
-  }
-  ExpectFreePlay();
-  if (!isAtCompletionPanel) return;
   ASSERT_TRUE(paid == 0 || paid == TotorialControl::kReward) << paid;
+  // Before the first theft nothing is saved, and the tutorial begins again.
+  if (Tutorial().step <= TotorialControl::kTakeLaptop) {
+    Move("restart\nbegin_first_game\ntap skipLessonBtn");
+    return ExpectFreePlay();
+  }
+  // The theft saves the game, which goes on without the tutorial. A quit costs him nothing that a
+  // skip would have kept: what is owed of the reward comes with it, once.
   const int owed = TotorialControl::kReward - paid;
-  EXPECT_EQ(Level().totalMoney, money + owed);
-  // Nor does a second quit pay it again.
-  RestartCity();
-  ExpectFreePlay();
-  EXPECT_EQ(Level().totalMoney, money + owed);
+  for (int quits = 0; quits < 2; ++quits) {
+    RestartCity();
+    ExpectFreePlay();
+    EXPECT_EQ(Level().totalMoney, money + owed);
+  }
+  Play("key Esc\ntap homeBtn\nuntil shown Play within 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstHeist, TutorialSkipTest, testing::Range(0, kMoveCount));

@@ -1,8 +1,10 @@
 #include "core/effects/highlights.h"
 #include "core/effects/spring.h"
 #include "core/effects/tweeners.h"
+#include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "core/slot_index.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/look.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kRobPlacesHint = 1;
 constexpr int kBuyCrowbarHint = 205;
+/// Names the slot whose first heist has begun and not yet ended, by completion or by a skip.
+constexpr std::string_view kUnfinishedHeistKey = "FirstHeistUnfinishedIn";
 
 /// The values of the preference "TutorialSkipped".
 enum Outcome { kCompleted = 1, kSkipped };
@@ -52,6 +56,7 @@ void TotorialControl::Begin() {
   step = kTryDoor;
   isTotorialRunning = Level().isTotorialAisRuuning = true;
   savedMoney = Level().totalMoney;
+  Preferences::Get().Set(kUnfinishedHeistKey, CurrentSlot());
 
   refs.FPSplayer->SetPosition(PlayerPosition);
   refs.FPSplayer->FindInChildren<Look>()->SetAngles({PlayerRotation.y, -PlayerRotation.x});
@@ -122,6 +127,7 @@ void TotorialControl::GiveBackPauseAndMap() {
 
 void TotorialControl::EndFirstHeist() {
   isTotorialRunning = Level().isTotorialAisRuuning = false;
+  Preferences::Get().Remove(kUnfinishedHeistKey);
   music->Stop();
   if (uiTutorialScript) uiTutorialScript->TutorialComplete();
   Refs().joyStic->axes = Joystick::Axes::Both;
@@ -154,6 +160,13 @@ void TotorialControl::ClearGuides() {
 
 void TotorialControl::Dismiss() {
   if (uiTutorialScript) uiTutorialScript->Remove();
+  // The first theft saves the game, which then goes on without the tutorial: one who quit after it
+  // comes back to what the skip would have left him.
+  const bool wasLeft = Preferences::Get().Text(kUnfinishedHeistKey) == CurrentSlot();
+  if (wasLeft && !GameManager::Instance().isGameLoadByChalangeInApp) {
+    Preferences::Get().Remove(kUnfinishedHeistKey);
+    PayForSkip();
+  }
 }
 
 void TotorialControl::Abandon() {
@@ -169,12 +182,17 @@ void TotorialControl::OnSkipBtnclick() {
 }
 
 void TotorialControl::OnTotorialSkipOnGame() {
+  events::Send("Tutorial_01_Skipped");
+  Abandon();
+  PayForSkip();
+}
+
+void TotorialControl::PayForSkip() {
   // He gets a moment to see the city come back. The reward is saved at once, since one who quits
   // in that moment does not come back to the tutorial.
   constexpr float kMarketAfter = 2.6f;
-  events::Send("Tutorial_01_Skipped");
   Preferences::Get().Set("TutorialSkipped", kSkipped);
-  Abandon();
+  MarkAsSeen();
   Level().AddCash(kReward);
   Loot().SaveData(/*isAutosave=*/true);
   CallLater("MarketAfterSkip", kMarketAfter, [this] { StartBlackMarketTutorial(); });

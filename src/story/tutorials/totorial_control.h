@@ -162,7 +162,7 @@ class TotorialControl : public Singleton<TotorialControl> {
   void ShowTotorialConfirmation();
   /// Hides the map's icons and the life in the streets.
   void HideAllIcons();
-  /// For a game that has no first heist.
+  /// For a game that has no first heist. One that was left halfway is settled as its skip would.
   void Dismiss();
   /// The skip at the confirmation, which pays nothing, and the skip during play, which does.
   void OnSkipBtnclick();
@@ -209,6 +209,8 @@ class TotorialControl : public Singleton<TotorialControl> {
   void EndFirstHeist();
   void ClearGuides();
   void Abandon();
+  /// The skip's reward, and the black-market tutorial after it.
+  void PayForSkip();
   Routine OpenCompletionPanel();
 
   // black_market_tutorial.cpp

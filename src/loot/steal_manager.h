@@ -232,6 +232,8 @@ class StealManager : public Singleton<StealManager> {
   void LoadHouseInfo();
   /// Shows the answer to a save by hand.
   Routine checkAdloaded(Handle<Object> answer);
+  /// Those that succeeded in this city.
+  int savesMade_ = 0;
 };
 
 /// The running city's loot. Throws in a scene without any.

@@ -128,6 +128,16 @@ TEST_F(LootTest, ALargeThingLeftOnTheDeskIsCountedOnceAndItsSaleIsSavedWithItsMo
   EXPECT_FALSE(Named("Large TV").Owner().IsActive());
 }
 
+TEST_F(LootTest, NeitherLoadedLootNorTheMoneyOfASavedSaleCountsAsUnsaved) {
+  Steal({"Desk clock"});
+  SaveAndRestart();
+  EXPECT_FALSE(Level().isStealSomeThing || Level().isMoneyChange);
+  Steal({"Large TV"});
+  const int money = Level().totalMoney;
+  Play("stage at pawn_shop/counter\nsell 1\nuntil money >= " + std::to_string(money + 1400));
+  EXPECT_FALSE(Level().isStealSomeThing || Level().isMoneyChange);
+}
+
 TEST_F(LootTest, AVideoPaysHalfAsMuchAgainAndTheLastSaleEndsTheVisit) {
   Steal({"Desk clock"});
   Play(R"(stage at pawn_shop/counter

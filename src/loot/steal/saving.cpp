@@ -91,6 +91,7 @@ bool StealManager::SaveData(bool isAutosave) {
     preferences.Set("UnSaved_Data", 0);
     preferences.Remove(kUnsavedLocalMoneyKey);
     succeeded = true;
+    ++savesMade_;
   } catch (const std::exception& error) {
     Log("print error at save data at stealmanager {}", error.what());
   }
@@ -104,7 +105,11 @@ void StealManager::LoadData() {
   const std::optional<SaveableItems1> save =
       Refs().saveAndLoad->Get<SaveAndLoadData>().LoadData_1(CurrentSlot());
   savedData = save.value_or(SaveableItems1{});
-  if (save) ExtractValues(savedData);
+  if (!save) return;
+  ExtractValues(savedData);
+  // The rebuild stows the loot as if it were taken now, but all of it is in the save.
+  Level().isStealSomeThing = Level().isMoneyChange = false;
+  Preferences::Get().Set("UnSaved_Data", 0);
 }
 
 SaveableItems1 StealManager::Gather() const {

@@ -267,9 +267,13 @@ void StealManager::callMoneyAnimationCorotine(int TotalAmount) {
 Routine StealManager::moneyTextAnimation3(int amount) {
   selling_.moneyOnItsWay += amount;
   Level().isMoneyChange = true;
+  const int savesBefore = savesMade_;
   co_await CountOnDisplay(amount);
   selling_.moneyOnItsWay -= amount;
+  // A save while it counted holds this money already, so it does not make the game unsaved.
+  const bool wasUnsaved = Level().isMoneyChange;
   Level().AddCash(amount);
+  if (savesMade_ != savesBefore) Level().isMoneyChange = wasUnsaved;
 }
 
 Routine StealManager::moneyTextAnimation(int lastAmt, int newAmt) {

@@ -72,8 +72,8 @@ bool FileManager::SaveNewFile(std::string& status, int Money, int iconIndex,
   return true;
 }
 
-bool FileManager::UpdateFileData(std::string& status, int icon) {
-  return SaveNewFile(status, Level().totalMoney, icon, CurrentSlot());
+bool FileManager::UpdateFileData(std::string& status, int icon, int money) {
+  return SaveNewFile(status, money, icon, CurrentSlot());
 }
 
 bool FileManager::DeleteFile(int index, std::string& status) {
@@ -116,7 +116,9 @@ void FileManager::AddRow(const FileData& slot) {
   const bool hasIcon = slot.filePic >= 0 && slot.filePic < std::ssize(iconsList);
   row.Child(kIcon).Get<UiImage>().picture = iconsList.at(hasIcon ? slot.filePic : 0);
   row.Child(kName).Get<UiText>().text = slot.fileName;
-  row.Child(kCredits).Get<UiText>().text = "Credits: " + FormatMoney(slot.CurrentCredits);
+  // What Continue gives, even when a save stopped before the index heard of it.
+  const int credits = SavedCash(slot.fileName).value_or(slot.CurrentCredits);
+  row.Child(kCredits).Get<UiText>().text = "Credits: " + FormatMoney(credits);
   row.Child(kDate).Get<UiText>().text = slot.date;
   row.Child(kTime).Get<UiText>().text = slot.time;
   row.Get<Button>().clicked.Add(*this, [this, index = rows_.size()] { PrssedSlotButton(index); });

@@ -50,8 +50,8 @@ class FileManager : public Component {
   /// Lists a slot first, stamped with the time, and makes it the current one. An older entry of
   /// that name is replaced in the same write.
   bool SaveNewFile(std::string& status, int Money, int iconIndex, const std::string& File_Name);
-  /// After a save in the city: the same for the current slot, with the player's money.
-  bool UpdateFileData(std::string& status, int icon);
+  /// After a save in the city: the same for the current slot, with the money that it saved.
+  bool UpdateFileData(std::string& status, int icon, int money);
   /// Removes the entry and its save file. The slot's preferences stay.
   bool DeleteFile(int index, std::string& status);
 

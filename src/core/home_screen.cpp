@@ -214,10 +214,11 @@ void HomeScreen::PayAndCountUp(int amount) {
   callCorotineOfMoneyAnimation(amount, kPaidAlready);
 }
 
+// What Play gives: the saved game that it continues, and what no save holds yet.
 void HomeScreen::UpDateCredits() {
-  const Preferences& preferences = Preferences::Get();
-  const char* purse = preferences.Int("isGameSave") == 1 ? "TotalPlayerMoney" : "LocalMoney";
-  Credits->text = reVCredits->text = dailyRevCredits->text = std::to_string(preferences.Int(purse));
+  const long long saved = SavedCash(CurrentSlot()).value_or(0);
+  const int money = ClampMoney(saved + UncollectedHomeMoney());
+  Credits->text = reVCredits->text = dailyRevCredits->text = std::to_string(money);
 }
 
 void HomeScreen::callCorotineOfMoneyAnimation(int amountToAdd, int indexCount) {

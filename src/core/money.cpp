@@ -2,9 +2,51 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "core/slot_index.h"
+#include "platform/storage/preferences.h"
+
 namespace morvane {
+namespace {
+
+/// The slot whose city collected the home-screen money, after its save file as it was then.
+constexpr std::string_view kCollectedIntoKey = "UnsavedLocalMoneyIn";
+
+/// A save that stopped before the preferences heard of it may have put the money in its file.
+bool IsCollectedMoneySaved() {
+  const std::string into = Preferences::Get().Text(kCollectedIntoKey);
+  const std::size_t blank = into.find(' ');
+  if (blank == std::string::npos) return false;
+  return SlotFingerprint(into.substr(blank + 1)) != into.substr(0, blank);
+}
+
+}  // namespace
+
+int ClampMoney(long long amount) {
+  return static_cast<int>(std::clamp(amount, 0LL, static_cast<long long>(kMostMoney)));
+}
+
+int UncollectedHomeMoney() {
+  const Preferences& preferences = Preferences::Get();
+  const long long collected = IsCollectedMoneySaved() ? 0 : preferences.Int(kUnsavedLocalMoneyKey);
+  return ClampMoney(collected + preferences.Int("LocalMoney"));
+}
+
+int CollectHomeMoney() {
+  const int money = UncollectedHomeMoney();
+  Preferences& preferences = Preferences::Get();
+  preferences.Set(kUnsavedLocalMoneyKey, money);
+  preferences.Set(kCollectedIntoKey, SlotFingerprint(CurrentSlot()) + " " + CurrentSlot());
+  preferences.Set("LocalMoney", 0);
+  return money;
+}
+
+void ForgetCollectedHomeMoney() {
+  Preferences::Get().Remove(kUnsavedLocalMoneyKey);
+  Preferences::Get().Remove(kCollectedIntoKey);
+}
 
 std::string FormatMoney(int amount) {
   std::string digits = fmt::format("{:02}", std::llabs(amount));

@@ -2,10 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/routine.h"
 
 namespace morvane {
+
+/// The preference that holds home-screen money which is in a city's wallet but in no save yet.
+inline constexpr std::string_view kUnsavedLocalMoneyKey = "UnsavedLocalMoney";
+/// The most that a wallet holds. A damaged file can hold any number, and none may wrap round.
+inline constexpr int kMostMoney = 1'000'000'000;
+
+/// Kept within nothing and kMostMoney.
+int ClampMoney(long long amount);
+
+/// Money earned on the home screen that no save holds yet. The next city collects it.
+int UncollectedHomeMoney();
+/// Hands that money to the city of the current slot, which keeps it till it saves it.
+int CollectHomeMoney();
+/// After a save, which holds the collected money.
+void ForgetCollectedHomeMoney();
 
 /// Money as the screens write it: "1,234", and at least two digits, so "05".
 std::string FormatMoney(int amount);

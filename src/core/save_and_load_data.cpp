@@ -59,7 +59,7 @@ void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileNam
 
   ReplaceFile(dataPath, record.ToJson());
   std::string status;
-  Owner().Get<FileManager>().UpdateFileData(status, GetIconNumberPeriority());
+  Owner().Get<FileManager>().UpdateFileData(status, GetIconNumberPeriority(), record.cash);
 }
 
 std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fileName) {

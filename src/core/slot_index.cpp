@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "core/save_record.h"
 #include "platform/log.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/data_folder.h"
@@ -110,6 +111,31 @@ std::string CurrentSlot() {
 fs::path SlotFile(std::string_view slot) {
   if (!CanBeFile(slot)) throw std::invalid_argument(fmt::format("'{}' is no slot name", slot));
   return FileNamed(slot);
+}
+
+std::string SlotFingerprint(std::string_view slot) {
+  constexpr std::uint64_t kOffset = 14695981039346656037u;
+  constexpr std::uint64_t kPrime = 1099511628211u;
+  std::optional<std::string> text;
+  try {
+    text = ReadFile(SlotFile(slot));
+  } catch (const std::invalid_argument&) {
+  }
+  if (!text) return "none";
+  std::uint64_t hash = kOffset;
+  for (const unsigned char byte : *text) hash = (hash ^ byte) * kPrime;
+  return fmt::format("{:016x}", hash);
+}
+
+std::optional<int> SavedCash(std::string_view slot) {
+  try {
+    const std::optional<std::string> text = ReadFile(SlotFile(slot));
+    if (!text) return std::nullopt;
+    return std::max(SaveableItems1::FromJson(*text).cash, 0);
+  } catch (const std::exception& error) {
+    Log("the money of {} cannot be read: {}", slot, error.what());
+    return std::nullopt;
+  }
 }
 
 void DeleteAllSlots() {

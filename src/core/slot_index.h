@@ -32,6 +32,11 @@ void WriteSlotIndex(const SaveDataOfSavedFiles& index);
 std::string CurrentSlot();
 /// The slot's save file. Throws std::invalid_argument for a name that cannot be one.
 std::filesystem::path SlotFile(std::string_view slot);
+/// Tells one state of the slot's save file from another; the same for no file and one that cannot
+/// be read.
+std::string SlotFingerprint(std::string_view slot);
+/// The money in the slot's save file, or nothing when there is no file that can be read.
+std::optional<int> SavedCash(std::string_view slot);
 /// Deletes every save file and the index, and nothing else in the data folder.
 void DeleteAllSlots();
 

@@ -15,9 +15,6 @@ namespace morvane {
 
 class ShowbaleItemInfo;
 
-/// The preference that holds home-screen money which is in the wallet but in no save yet.
-inline constexpr std::string_view kUnsavedLocalMoneyKey = "UnsavedLocalMoney";
-
 /// Owns the loot: what the player has taken, where it lies and what he has sold. Each feature below
 /// is implemented in loot/steal/<feature>.cpp, and keeps its own state in a struct.
 class StealManager : public Singleton<StealManager> {

@@ -32,10 +32,10 @@ class SlotTest : public CityTest {
     Play(fmt::format("tap \"New game\"\n type \"{}\"\n tap Create\n wait 1", name));
   }
   /// What follows every save in the city.
-  static bool ListSave(const std::string& slot, int icon = 0) {
+  static bool ListSave(const std::string& slot, int icon = 0, int money = 0) {
     Preferences::Get().Set("FileName", slot);
     std::string status;
-    return World::Get().Find<FileManager>(Inactive::Include)->UpdateFileData(status, icon);
+    return World::Get().Find<FileManager>(Inactive::Include)->UpdateFileData(status, icon, money);
   }
   static std::vector<std::string> SixteenNames() {
     std::vector<std::string> names;
@@ -63,8 +63,7 @@ TEST_F(SlotTest, ASaveRefreshesItsOwnEntryOrListsItIfThereIsRoom) {
   EnterCity();
   ReplaceFile(indexFile, IndexOf({"Beta", "Alpha"}));
   Preferences::Get().Set("File_Index", 0);
-  Level().totalMoney = 1200;
-  ASSERT_TRUE(ListSave("Alpha", 3));
+  ASSERT_TRUE(ListSave("Alpha", 3, 1200));
   EXPECT_THAT(
       *ReadFile(indexFile),
       testing::MatchesRegex(R"(."fileData":.."fileName":"Alpha","date":"15 / 01 / 2026",)"

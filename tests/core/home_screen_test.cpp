@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/money.h"
 #include "core/scene_index.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
@@ -107,6 +108,21 @@ TEST_F(HomeScreenTest, NoSumInTheHomeScreensPursesTakesTheWalletPastItsBounds) {
     EXPECT_EQ(Preferences::Get().Int(kUnsavedLocalMoneyKey), wallet);
     EXPECT_EQ(Preferences::Get().Int("LocalMoney"), 0);
   }
+}
+
+TEST_F(HomeScreenTest, TheMenuShowsTheMoneyThatPlayContinuesWith) {
+  ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 700})");
+  ReplaceFile(folder.Path() / "Beta.Tavrisk", R"({"cash": 300})");
+  Play(R"(stage pref isGameSave 1
+          stage pref Beta 1
+          stage pref FileName Beta
+          stage pref TotalPlayerMoney 700
+          stage pref LocalMoney 20
+          until shown Play
+          expect text 320
+          tap Play
+          until shown pauseBtn
+          expect money = 320)");
 }
 
 TEST_F(HomeScreenTest, InformationCreditsAndSharingAreInReach) {

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "core/view_distance.h"
 #include "loot/furniture_manager.h"
@@ -141,16 +142,7 @@ void LevelManager::LoadPreviousGame() {
 
 // Until a save holds that money, every city starts with it, so leaving without saving loses none.
 void LevelManager::CollectHomeScreenMoney() {
-  Preferences& preferences = Preferences::Get();
-  // A damaged preferences file can hold any number, and the wallet must neither wrap round nor
-  // go below nothing.
-  constexpr long long kMostMoney = 1'000'000'000;
-  const long long stored = static_cast<long long>(preferences.Int(kUnsavedLocalMoneyKey)) +
-                           preferences.Int("LocalMoney");
-  const int unsaved = static_cast<int>(std::clamp(stored, 0LL, kMostMoney));
-  preferences.Set(kUnsavedLocalMoneyKey, unsaved);
-  preferences.Set("LocalMoney", 0);
-  totalMoney = static_cast<int>(std::min(static_cast<long long>(totalMoney) + unsaved, kMostMoney));
+  totalMoney = ClampMoney(static_cast<long long>(totalMoney) + CollectHomeMoney());
 }
 
 }  // namespace morvane

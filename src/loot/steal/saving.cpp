@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "core/save_and_load_data.h"
 #include "core/slot_index.h"
@@ -89,7 +90,7 @@ bool StealManager::SaveData(bool isAutosave) {
 
     level.isStealSomeThing = level.isMoneyChange = false;
     preferences.Set("UnSaved_Data", 0);
-    preferences.Remove(kUnsavedLocalMoneyKey);
+    ForgetCollectedHomeMoney();
     succeeded = true;
     ++savesMade_;
   } catch (const std::exception& error) {

@@ -99,6 +99,7 @@ void FileManager::OnCreate() {
 void FileManager::UpdateGameSlots() {
   if (!HasPanel()) return;
   std::optional<SaveDataOfSavedFiles> index = LoadFilesData();
+  emptyListNote->SetActive(!index || index->fileData.empty());
   if (!index) return createHighLighter->SetActive(true);
 
   savedFilesData_ = std::move(*index);

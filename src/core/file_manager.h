@@ -35,6 +35,8 @@ class FileManager : public Component {
   Handle<Object> EnterName;
   Handle<Button> CreteBtn;
   Handle<Button> loadBtn;
+  /// Says that there is no slot yet.
+  Handle<Object> emptyListNote;
   Handle<Object> createHighLighter;
   Handle<Object> loadHighLighter;
   std::vector<Picture> iconsList;

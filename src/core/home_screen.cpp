@@ -75,8 +75,12 @@ void HomeScreen::OnEnable() {
   GameManager::Instance().loadBtnSate = hasSavedGame;
   challengeButton->Owner().SetActive(hasSavedGame);
   if (preferences.Int("isChallangeViewed") == 1) HideChallengeBadge();
-  backBtn->interactable = inputCloseBtn->interactable =
-      preferences.Int("FirstTutorialComplete") != 0;
+  // Until then they are hidden: grey, they would look broken beside the cross, which always works.
+  const bool wasSlotLoaded = preferences.Int("FirstTutorialComplete") != 0;
+  for (const Handle<Button> button : {backBtn, inputCloseBtn}) {
+    button->interactable = wasSlotLoaded;
+    button->Owner().SetActive(wasSlotLoaded);
+  }
 }
 
 void HomeScreen::OnStart() {

@@ -104,6 +104,9 @@ Object& AddSlotPanel(Object& canvas, HomeScreen& home) {
   Object& slots = AddPanel(screen.body, "slots", Fill({.right = 360}));
   files.SaveFileSlotParent = AddList(slots, "SaveFileSlotParent", Fill({14, 16, 14, 20}),
                                      {.size = {0, 104}, .gap = {0, 10}, .margin = 16});
+  files.emptyListNote = AddLabel(slots, "No saved games yet. Tap New game to start one.", Fill(48),
+                                 style::kBody.Aligned(anchor::kCenter))
+                            .Owner();
   const Layout rightColumn{kBottomRight, kTopRight, kCenter, {-170, 0}, {340, 0}};
   AddActions(AddPanel(screen.body, "actions", rightColumn), files, home);
 

@@ -14,7 +14,7 @@
 namespace morvane {
 namespace {
 
-enum CanvasOrder { kHud = 0, kPanels = 10, kNotices = 20, kAlerts = 30 };
+enum CanvasOrder { kHud = 0, kHints = 5, kPanels = 10, kNotices = 20, kAlerts = 30 };
 
 void LoadLevels(LevelManager& level) {
   // There is no level 0.
@@ -57,6 +57,7 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
       level(hub.Add<LevelManager>()),
       refs(hub.Add<ReferanceManager>()),
       hud(CreateCanvas("ui", kHud)),
+      hints(CreateCanvas("hints", kHints)),
       panels(CreateCanvas("panels", kPanels)),
       alerts(CreateCanvas("alerts", kAlerts)),
       notices(CreateCanvas("notices", kNotices)),

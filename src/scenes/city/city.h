@@ -46,6 +46,9 @@ struct City {
 
   // The canvases, from the bottom up.
   Object& hud;
+  /// The hint banner: over the HUD and the full-screen map, but under every panel, whose buttons
+  /// it would otherwise hide.
+  Object& hints;
   /// Dialogs and whole screens; a later one covers an earlier one.
   Object& panels;
   /// What interrupts a panel: alerts, the level-up, the loading screen.

@@ -14,20 +14,21 @@ namespace {
 
 using namespace anchor;
 
-/// Wraps the banner round its text, and keeps it clear of the tool bar or of an open panel.
+/// Wraps the banner round its text, and keeps it clear of the tool bar. Over the full-screen map,
+/// which hides the tool bar, it sits lower.
 class HintBanner : public Component {
  public:
   void OnAfterFrame() override {
     constexpr Vec2 kPadding{104, 26};
     constexpr float kAboveToolBar = 104;
-    constexpr float kBelowPanels = 10;
+    constexpr float kOverMap = 10;
     constexpr float kTextWidth = 610;
     constexpr float kTextWidthBetweenPedals = 490;
     Owner().Child(0).Get<UiRect>().size.x =
         Level().isPlayerInCar ? kTextWidthBetweenPedals : kTextWidth;
     Owner().Get<UiRect>().size = Owner().Child(0).Get<UiText>().Extent() + kPadding;
     const bool isPanelOpen = Level().isPaused || Ui::Get().openPanels.Size() > 0;
-    Owner().SetLocalPosition({0, isPanelOpen ? kBelowPanels : kAboveToolBar, 0});
+    Owner().SetLocalPosition({0, isPanelOpen ? kOverMap : kAboveToolBar, 0});
   }
 };
 
@@ -73,9 +74,9 @@ void AddHintBanner(const City& city) {
     for (const DataNode& name : names.Items())
       sheet.push_back(Picture::Named(name.As<std::string>()));
   }
-  Object& banner = AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}).PivotAt(kBottom),
-                            style::kCard)
-                       .Owner();
+  Object& banner =
+      AddPlate(city.hints, "InstructionPannel", At(kBottom, {}, {}).PivotAt(kBottom), style::kCard)
+          .Owner();
   AddLabel(banner, "", Centered({610, 92}, {20, 2}), style::kBody.Colored(style::kInk));
   AddBadge(banner, "!");
   AddPicture(banner, "bulb", CenteredOn(kLeft, {14, 4}, {62, 62}));

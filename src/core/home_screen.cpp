@@ -222,7 +222,7 @@ void HomeScreen::PayAndCountUp(int amount) {
 void HomeScreen::UpDateCredits() {
   const long long saved = SavedCash(CurrentSlot()).value_or(0);
   const int money = ClampMoney(saved + UncollectedHomeMoney());
-  Credits->text = reVCredits->text = dailyRevCredits->text = std::to_string(money);
+  Credits->text = reVCredits->text = dailyRevCredits->text = FormatMoney(money);
 }
 
 void HomeScreen::callCorotineOfMoneyAnimation(int amountToAdd, int indexCount) {

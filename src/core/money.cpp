@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/slot_index.h"
@@ -52,6 +53,20 @@ std::string FormatMoney(int amount) {
   std::string digits = fmt::format("{:02}", std::llabs(amount));
   for (auto place = std::ssize(digits) - 3; place > 0; place -= 3) digits.insert(place, ",");
   return amount < 0 ? "-" + digits : digits;
+}
+
+std::string FormatMoney(float amount) {
+  const float whole = std::trunc(amount);
+  const std::string fraction = fmt::format("{:g}", std::abs(amount - whole));
+  return FormatMoney(static_cast<int>(whole)) + (fraction == "0" ? "" : fraction.substr(1));
+}
+
+std::string Coins(int amount) {
+  return "<sprite=0> " + FormatMoney(amount);
+}
+
+std::string Coins(float amount) {
+  return "<sprite=0> " + FormatMoney(amount);
 }
 
 bool IsCounted(int amount) {

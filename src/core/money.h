@@ -25,6 +25,11 @@ void ForgetCollectedHomeMoney();
 
 /// Money as the screens write it: "1,234", and at least two digits, so "05".
 std::string FormatMoney(int amount);
+/// The same, with a fraction only where there is one: "37.5" beside "2,100".
+std::string FormatMoney(float amount);
+/// A price or a reward: the coin and the amount.
+std::string Coins(int amount);
+std::string Coins(float amount);
 
 /// Whether an amount is large enough to be counted up, and not just shown.
 bool IsCounted(int amount);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/control.h"
@@ -25,7 +26,7 @@ FurnitureManager& Furniture() {
 }
 
 std::string PriceText(const ProductInfo& info) {
-  return fmt::format("{}C", info.price);
+  return FormatMoney(info.price) + "C";
 }
 
 void ShowHudBesideSite(bool isShown) {

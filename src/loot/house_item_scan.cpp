@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "loot/steal_manager.h"
 #include "loot/stealable_item.h"
@@ -87,7 +88,7 @@ Routine HouseItemScan::Scan() {
     const Object& row = scanItemPrefab.Make(&*scanContent);
     row.Child(0).Child(0).Get<UiImage>().picture = item->itemIcon;
     row.Child(1).Get<UiText>().text =
-        fmt::format("{} <sprite=0> {} credits", item->ItemName, item->price);
+        fmt::format("{} {} credits", item->ItemName, Coins(item->price));
     co_await Seconds(kRowInterval);
   }
   scanPanelCloseBtn->SetActive(true);

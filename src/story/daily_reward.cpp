@@ -8,6 +8,7 @@
 #include "core/effects/spring.h"
 #include "core/game_manager.h"
 #include "core/home_screen.h"
+#include "core/money.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/random.h"
@@ -105,10 +106,6 @@ void NoteReminderTime() {
 void Flatten(Object& object) {
   StopTweens(object);
   object.SetLocalScale({0, 0, 1});
-}
-
-std::string Coins(int amount) {
-  return fmt::format("<sprite=0> {}", amount);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "loot/devices.h"
 #include "loot/steal_manager.h"
@@ -287,7 +288,7 @@ bool QuestsManager::FillRow(int index) {
   row.questID = quest.id;
   row.locationBg->picture = Picture::Named(quest.locationImage);
   row.questDescriptionText->text = quest.description;
-  row.questRewardText->text = fmt::format("<sprite=0> {}", quest.rewardAmount);
+  row.questRewardText->text = Coins(quest.rewardAmount);
 
   const std::optional<float> progress = Progress(quest);
   row.itemBar->SetActive(progress.has_value());

@@ -116,6 +116,10 @@ TEST(Money, IsWrittenInThreesWithAtLeastTwoDigits) {
   EXPECT_EQ(FormatMoney(0), "00");
   EXPECT_EQ(FormatMoney(999), "999");
   EXPECT_EQ(FormatMoney(-1234567), "-1,234,567");
+  // A video's bonus keeps its half credit.
+  EXPECT_EQ(FormatMoney(37.5f), "37.5");
+  EXPECT_EQ(FormatMoney(2100.0f), "2,100");
+  EXPECT_EQ(FormatMoney(2137.5f), "2,137.5");
 }
 
 using Effects = EngineTest;

@@ -115,7 +115,7 @@ void LevelManager::CheckLevelUpgrade() {
   const bool mayRise = preferences.Int("isTotorialViewed") == 1 && !isTutorialBMisRunning &&
                        level < maximumLevels && !refs.levelUpgradePanel->IsActive();
   if (mayRise && CurrentXP() >= _levelsRP.at(level)) {
-    refs.levelCompleteRewardTxt->text = "<sprite=0> " + std::to_string(_levelsReward.at(level));
+    refs.levelCompleteRewardTxt->text = Coins(_levelsReward.at(level));
     preferences.Set("currentLevel", level + 1);
     refs.levelUpgradePanel->SetActive(true);
   }

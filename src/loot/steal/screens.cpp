@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/level_manager.h"
+#include "core/money.h"
 #include "core/referance_manager.h"
 #include "loot/in_app_purchase_site.h"
 #include "loot/load_gauge.h"
@@ -79,7 +80,7 @@ void StealManager::ResizeInventoryList(int rowCount) {
 void StealManager::FillInventoryRow(int index, const Item& stack, RowActions actions) {
   const Object& row = Refs().inventoryButtonParent->Child(index);
   Describe(row, stack);
-  row.Child(kValue).Child(1).Get<UiText>().text = std::to_string(stack.quantity() * stack.price);
+  row.Child(kValue).Child(1).Get<UiText>().text = FormatMoney(stack.quantity() * stack.price);
   row.Child(kButton).Child(0).Get<UiText>().text = actions.label;
   Bind(row.Child(kIcon), std::move(actions.info));
   Bind(row.Child(kButton), std::move(actions.main));

@@ -34,7 +34,7 @@ UiText& ViewerText(std::string_view name) {
 
 void ShowQuantity(int quantity) {
   ViewerText("quantity").text = fmt::format("X{}", quantity);
-  Refs().infoPannelCashText->text = std::to_string(Level().totalMoney);
+  Refs().infoPannelCashText->text = FormatMoney(Level().totalMoney);
 }
 
 void ShowModel(const StealableItem& item) {
@@ -48,7 +48,7 @@ void ShowModel(const StealableItem& item) {
 }
 
 void MakeOffer(Button& button, float amount, std::function<void()> accept) {
-  button.Owner().Child(0).Get<UiText>().text = fmt::format("SELL FOR <sprite=0> {}", amount);
+  button.Owner().Child(0).Get<UiText>().text = "SELL FOR " + Coins(amount);
   button.clicked.Clear();
   button.clicked.Add(std::move(accept));
   button.Owner().SetActive(true);
@@ -139,7 +139,7 @@ void StealManager::OpenViewer(const StealableItem& item, int quantity) {
   ShowModel(item);
   panel.FindDescendant("icon")->Get<UiImage>().picture = item.itemIcon;
   ViewerText("name").text = item.ItemName;
-  ViewerText("price").text = fmt::format("<sprite=0> {}", item.price);
+  ViewerText("price").text = Coins(item.price);
   ShowQuantity(quantity);
   panel.SetActive(true);
   events::RVSeen("ItemSell", "Cash");

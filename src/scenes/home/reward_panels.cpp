@@ -4,6 +4,7 @@
 
 #include "core/effects/tweeners.h"
 #include "core/home_screen.h"
+#include "core/money.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/painter.h"
 #include "scenes/home/home_parts.h"
@@ -119,7 +120,7 @@ void AddCashSteps(Object& panel, RewardedVideo& videos) {
     const float middle = (step + 0.5f) / RewardedVideo::kSteps;
     Object& card =
         AddPlate(row, "step", CenteredOn({middle, 1}, {0, -116}, {164, 220}), style::kCard).Owner();
-    AddLabel(card, fmt::format("<sprite=0> {}", RewardedVideo::CashAt(step)), AlongBottom(16, 48),
+    AddLabel(card, Coins(RewardedVideo::CashAt(step)), AlongBottom(16, 48),
              style::CardTitle(34).Aligned(kCenter));
     Object& showcase = AddShowcase(card, AlongTop(10, 140, 10), style::kActive);
     videos.RewardVideoFill[step] = middle;

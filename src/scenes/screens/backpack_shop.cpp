@@ -36,7 +36,7 @@ ButtonSpec BuyButton(InAppPurchaseSite& shop, int model) {
             .role = style::kVideo,
             .onClick = Call(shop, &InAppPurchaseSite::PurchaseBagThrougRV)};
   }
-  return {.label = "<sprite=0> " + FormatMoney(shop.bagPrices.at(model)),
+  return {.label = Coins(shop.bagPrices.at(model)),
           .role = style::kGo,
           .onClick = Call(shop, &InAppPurchaseSite::PurchaseBagWithCoins, model)};
 }

@@ -23,9 +23,8 @@ class PriceLine : public Component {
   void OnAfterFrame() override {
     const BlackMarkeetManager& market = *Refs().BMM;
     std::string& text = Owner().Get<UiText>().text;
-    text = market.IsForSale(device_)
-               ? "<sprite=0> " + FormatMoney(market.blackMarketItems.at(device_).itemPrice)
-               : "<sprite=2> <color=#17853A>Owned</color>";
+    text = market.IsForSale(device_) ? Coins(market.blackMarketItems.at(device_).itemPrice)
+                                     : "<sprite=2> <color=#17853A>Owned</color>";
     if (device_ == devices::kAcidBottle && market.asidBottlesCount > 0) {
       text += "   <sprite=2> " + std::to_string(market.asidBottlesCount);
     }

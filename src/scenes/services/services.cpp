@@ -1,6 +1,7 @@
 #include "scenes/services/services.h"
 
 #include "core/effects/tweeners.h"
+#include "core/money.h"
 #include "platform/device/local_ad_network.h"
 #include "platform/device/remote_settings.h"
 #include "platform/device/session_bus.h"
@@ -28,7 +29,7 @@ constexpr float kSpinnerDegreesPerSecond = 300;
 void AddPreAdPanel(Object& canvas, AdsRespnseHandle& ads) {
   const Prompt prompt(canvas, "interruptiveADPanel", "Ad break", "money_bag",
                       "Watch a video and be paid for it,\nor close this to see a short ad.");
-  prompt.AddVideoChoice("adOffer", fmt::format("+{}", AdsRespnseHandle::kOfferCash),
+  prompt.AddVideoChoice("adOffer", "+" + FormatMoney(AdsRespnseHandle::kOfferCash),
                         Call(ads, &AdsRespnseHandle::OnClickGetOfferBtn));
   AddCloseButton(prompt.Dialog(), "adDecline", Call(ads, &AdsRespnseHandle::OnClickIADClosePanel));
   ads.interruptiveADPanel = prompt.Root();

@@ -43,8 +43,6 @@ void DerivePoses(StealableItem& item, const Bounds& model) {
   constexpr Vec3 kBetweenHands{0, -0.27f, 0.7f};
   constexpr Vec3 kRoomInHands{0.58f, 0.4f, 0.36f};
   constexpr Vec3 kRoomInTrunk{0.62f, 0.42f, PlaceItemInCar::kSlotPitch * PlaceItemInCar::kScale};
-  constexpr float kFlatness = 0.2f;
-  constexpr float kTiltIfFlat = 55;
   const Vec3 size = model.Size();
 
   item.rotation = {0, 180 + BroadsideYaw(size), 0};
@@ -54,9 +52,9 @@ void DerivePoses(StealableItem& item, const Bounds& model) {
   item.carRotation = {0, BroadsideYaw(size), 0};
   item.carScale = Vec3(ScaleToFit(size, kRoomInTrunk) / PlaceItemInCar::kScale);
 
-  const bool isFlat = size.y < kFlatness * std::max(size.x, size.z);
-  item.infoRotation = {isFlat ? kTiltIfFlat : 0, 0, 0};
-  item.infoPosition = -(FromEuler(item.infoRotation) * model.Center());
+  // Upright: the viewer looks down on it, so a flat thing shows its top all the way round.
+  item.infoRotation = {};
+  item.infoPosition = -model.Center();
   item.infoScale = Vec3(1 / glm::length(size));
 }
 

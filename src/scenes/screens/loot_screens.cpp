@@ -53,6 +53,26 @@ class LiveWallet : public Component {
   void OnAfterFrame() override { Owner().Get<UiText>().text = FormatMoney(Level().totalMoney); }
 };
 
+/// Marks the row of the kind that the viewer shows: the one that bears the viewer's name.
+class MarksViewedRow : public Component {
+ public:
+  explicit MarksViewedRow(UiText& viewerName) : viewerName_(viewerName) {}
+
+  void OnAfterFrame() override {
+    const bool isViewing = viewerName_->Owner().IsActiveInWorld();
+    for (int row = 0; row < Owner().ChildCount(); ++row) {
+      Object& rowObject = Owner().Child(row);
+      const bool isViewed =
+          isViewing && rowObject.Child(kRowName).Get<UiText>().text == viewerName_->text;
+      rowObject.Get<UiImage>().plate = isViewed ? style::kSelectedCard : style::kCard;
+    }
+  }
+
+ private:
+  static constexpr int kRowName = 1;
+  Handle<UiText> viewerName_;
+};
+
 /// The viewer lies beside the list, which stays in reach. On its own it dims what is behind it.
 class ViewerBackdrop : public Component {
  public:
@@ -92,10 +112,11 @@ void AddInventory(const City& city) {
   AddLabel(card, "Choose something from the list.", AlongTop(476, 60, 18), style::kBody);
 }
 
-/// The viewer's model turns far below the city, before a camera of its own.
+/// The viewer's model turns far below the city, before a camera of its own that looks down on it
+/// from above its front.
 Picture CreateTurntable(ReferanceManager& refs) {
   constexpr Vec3 kSpot{0, -400, 0};
-  constexpr Vec3 kEye{0, 0.55f, 1.95f};
+  constexpr Vec3 kEye{0, 1.1f, 1.72f};
   constexpr int kPixels = 512;
   Object& stage = World::Get().Create("viewerStage");
   stage.SetPosition(kSpot);
@@ -123,6 +144,23 @@ UiText& AddNamedLabel(Object& parent, std::string name, const Layout& layout,
   return label;
 }
 
+/// The price, and beneath it, plainly apart, what the player has: neither reads as the other.
+void AddPriceLines(Object& card, ReferanceManager& refs) {
+  constexpr float kCaptionWidth = 130;
+  const auto addLine = [&](std::string caption, float fromBottom) {
+    const TextStyle captions = style::kBody.Colored(style::kOnPanel).Aligned(kLeft);
+    AddLabel(card, std::move(caption), At(kBottomLeft, {30, fromBottom}, {kCaptionWidth, 34}),
+             captions);
+    return At(kBottomLeft, {30 + kCaptionWidth, fromBottom}, {200, 34});
+  };
+  AddNamedLabel(card, "price", addLine("Price", 226),
+                style::Title(30).Colored(style::kGold).Aligned(kLeft));
+  Object& wallet = AddRect(card, "wallet", addLine("You have", 190));
+  AddPicture(wallet, "coin", At(kLeft, {2, 0}, {26, 26}));
+  refs.infoPannelCashText = AddNamedLabel(wallet, "infoPannelCashText", Fill({.left = 34}),
+                                          style::Title(24).Aligned(kLeft));
+}
+
 void AddViewer(const City& city) {
   ReferanceManager& refs = city.refs;
   const Picture model = CreateTurntable(refs);
@@ -134,22 +172,19 @@ void AddViewer(const City& city) {
   Object& card =
       AddPanel(AddRect(root, "body", Fill({20, 108, 20, 20})), "viewer", Column(0, kViewerWidth));
   card.Get<UiImage>().plate = style::Ringed(style::kPanel, style::kGold);
-  Object& showcase = AddShowcase(card, Fill({16, 16, 16, 244}));
+  Object& showcase = AddShowcase(card, Fill({16, 16, 16, 266}));
   AddImage(showcase, "model", Fill({0, 50, 0, 0}), model);
-  AddNamedLabel(showcase, "name", AlongTop(10, 48, 82), style::Title(34));
+  UiText& name = AddNamedLabel(showcase, "name", AlongTop(10, 48, 82), style::Title(34));
+  refs.inventoryButtonParent->Add<MarksViewedRow>(name);
   Object& count =
       AddPlate(showcase, "count", At(kTopLeft, {10, -10}, {66, 48}), style::kWell).Owner();
   AddNamedLabel(count, "quantity", Fill(4), style::Title(30).Colored(style::kGold));
   AddCloseButton(showcase, "viewerCloseBtn", At(kTopRight, {-10, -8}, {56, 56}),
                  Call(*refs.stealManager, &StealManager::onBackBtnClick));
 
-  AddImage(card, "icon", At(kBottomLeft, {20, 190}, {48, 48}));
-  AddNamedLabel(card, "price", At(kBottomLeft, {74, 194}, {130, 40}),
-                style::Title(28).Aligned(kLeft));
-  AddPicture(card, "money_bag", At(kBottomRight, {-132, 194}, {40, 40}));
-  refs.infoPannelCashText =
-      AddNamedLabel(card, "infoPannelCashText", At(kBottomRight, {-20, 194}, {108, 40}),
-                    style::Title(28).Aligned(kLeft));
+  AddImage(AddPlate(showcase, "tile", At(kBottomLeft, {10, 10}, {56, 56}), kIconTile).Owner(),
+           "icon", Fill(4));
+  AddPriceLines(card, refs);
 
   refs.sellButtonPawn =
       AddButton(card, "sellButtonPawn", AlongBottom(112, 72, 18),
@@ -361,11 +396,10 @@ void AddBuyHouseScreen(const City& city) {
   const Prompt offer(city.panels, "houseInfoPanel", "For sale", "house",
                      "A home with a garden on a quiet lane, with room for the whole family.");
   AddCloseButton(offer.Dialog(), "houseCloseBtn", closeOffer);
-  offer.AddChoice("housePurchaseBtn",
-                  {.label = "<sprite=0> " + FormatMoney(LevelManager::kHousePrice),
-                   .role = style::kGo,
-                   .keys = {Key::Enter},
-                   .onClick = Call(level, &LevelManager::BuyBtnPannel)});
+  offer.AddChoice("housePurchaseBtn", {.label = Coins(LevelManager::kHousePrice),
+                                       .role = style::kGo,
+                                       .keys = {Key::Enter},
+                                       .onClick = Call(level, &LevelManager::BuyBtnPannel)});
   refs.houseInfoPanel = offer.Root();
 
   const Prompt outcome(city.panels, "HouseInfo", "The house", "house", "");

@@ -101,6 +101,7 @@ void LevelManager::MapIconClicked(std::string s) {
     Tutorial().MapIconClick();
   }
   navigation.EndNode(*place.point, place.theemColor, s);
+  Map().Mark(s);
 
   const MapInfoParentHolder& card = *Refs().mapInfoParentHolderScript;
   Describe(card, index == kDreamHouse && !IshouseBaught ? ForSale(place) : place);
@@ -147,7 +148,8 @@ void LevelManager::ToggleMapZoom(bool value) {
 
 void LevelManager::ApplyExtraZoom() {
   constexpr float kExtraZoom = 2;
-  Map().SetZoom(Map().Zoom() > 1 ? 1 : kExtraZoom);
+  const float usual = Map().UsualZoom();
+  Map().SetZoom(Map().Zoom() > usual ? usual : kExtraZoom * usual);
 }
 
 void LevelManager::showLastHouse() {

@@ -99,7 +99,10 @@ void AddHud(City& city) {
                                         {.picture = Picture::FromAsset(std::string(kCityMapAsset)),
                                          .area = {kCityMapArea.min, kCityMapArea.max},
                                          .surround = kCityMapBackground});
+  // Near enough that the pins of neighbours stand apart.
+  constexpr float kOpeningZoom = 2.4f;
   screen.map.margin = 42;
+  screen.map.SetUsualZoom(kOpeningZoom);
   screen.map.target = refs.FPSplayer;
   refs.mniMap = screen.map.Owner();
   refs.mapPanel = screen.fullScreen;

@@ -217,6 +217,8 @@ void TotorialControl::PointAtMinimap() {
 
   pawnShop->Icon()->color = kWhite;
   pawnShop->IconButton()->interactable = true;
+  // So that the map opens with the pawn shop in view.
+  pawnShop->map->Mark(pawnShop->info);
   AllowMap(true);
   AllowMapExit(false);
   isClearSetdestination = false;

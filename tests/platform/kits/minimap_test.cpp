@@ -17,10 +17,10 @@ class MinimapTest : public UiTest {
     map.itemTapped.Add([this](std::string info) { tapped.push_back(std::move(info)); });
   }
 
-  MapItem& AddItem(Vec3 position, MapItem::Marker marker = {}) {
+  MapItem& AddItem(Vec3 position, MapItem::Marker marker = {}, std::string info = "15_50000") {
     Object& place = Create("place");
     place.SetPosition(position);
-    return place.Add<MapItem>(marker, "15_50000");
+    return place.Add<MapItem>(marker, std::move(info));
   }
   Vec2 OffsetOf(const MapItem& item, const Object& frame) {
     RunFrames();
@@ -66,6 +66,35 @@ TEST_F(MinimapTest, OnlyTheFullScreenMapReportsTapsAndItStandsNorthUp) {
   item.Owner().Destroy();
   RunFrames(2);
   EXPECT_FALSE(icon);
+}
+
+TEST_F(MinimapTest, TheFullScreenMapOpensRoundItsTargetAndTheMarkedItemWhichIsLargerAndOnTop) {
+  map.SetUsualZoom(2);
+  player.SetPosition({20, 0, 100});
+  MapItem& marked = AddItem({40, 0, 130});
+  MapItem& other = AddItem({40, 0, 130}, {.order = 1}, "17_20");
+  const auto isOnTop = [&](const MapItem& item) {
+    const Object& icons = map.Icons();
+    return &icons.Child(icons.ChildCount() - 1) == &item.Icon()->Owner();
+  };
+  const auto widthOf = [](const MapItem& item) {
+    return item.Icon()->Owner().Get<UiRect>().size.x;
+  };
+
+  map.SetFullScreen(true);
+  EXPECT_EQ(OffsetOf(marked, full), Vec2(40, 60));
+  EXPECT_TRUE(isOnTop(other));
+  map.Mark("15_50000");
+  RunFrames();
+  EXPECT_TRUE(isOnTop(marked));
+  EXPECT_GT(widthOf(marked), widthOf(other));
+
+  // It opens again between the player and the marked item.
+  map.SetFullScreen(false);
+  player.SetPosition({0, 0, 100});
+  map.SetFullScreen(true);
+  EXPECT_EQ(OffsetOf(marked, full), Vec2(40, 30));
+  EXPECT_TRUE(isOnTop(marked));
 }
 
 }  // namespace

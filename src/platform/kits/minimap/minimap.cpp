@@ -12,6 +12,8 @@ namespace morvane {
 namespace {
 
 constexpr Vec2 kPinSize{56, 74};
+constexpr float kMarkedGrowth = 1.3f;
+constexpr Vec2 kHaloSize{84, 34};
 /// The tip of a pin's picture, which stands on the spot.
 constexpr Vec2 kPinTip{0.5f, 0.07f};
 
@@ -71,6 +73,10 @@ Minimap::Minimap(const Ground& ground, Object& smallFrame, Object& fullScreen)
   ground_ = AddRect(*view_, "ground", Centered(area_.Size()));
   ground_->Add<UiImage>(ground.picture).keepsAspect = false;
   AddRect(*view_, "route").Add<RouteLine>(*this);
+  halo_ = AddRect(*view_, "halo", Centered(kHaloSize));
+  halo_->Add<UiImage>(
+      Plate{.face = {Color(1, 1, 1, 0.55f)}, .radius = Plate::kRound, .outline = 3, .ink = kWhite});
+  halo_->SetActive(false);
   icons_ = AddRect(*view_, "icons");
   fullScreen.SetActive(false);
 }
@@ -81,19 +87,46 @@ void Minimap::SetFullScreen(bool isFullScreen) {
   view_->SetParent((isFullScreen ? fullScreen_ : smallFrame_).OrNull(), Keep::LocalPose);
   view_->SetSiblingIndex(0);
   view_->Get<MapSurface>().SetEnabled(isFullScreen);
+  if (isFullScreen) centre_ = Opening();
   resized.Raise(isFullScreen);
+}
+
+Vec2 Minimap::Opening() const {
+  const auto spotOf = [](const Object& object) { return FromAbove(object.Position()); };
+  if (!target) return marked_ ? spotOf(marked_->Owner()) : centre_;
+  if (!marked_) return spotOf(*target);
+  return (spotOf(*target) + spotOf(marked_->Owner())) / 2.0f;
+}
+
+void Minimap::SetUsualZoom(float zoom) {
+  SetZoom(zoom);
+  usualZoom_ = zoom_;
+}
+
+void Minimap::Mark(const std::string& info) {
+  const auto found =
+      std::ranges::find_if(items_, [&](const MapItem* item) { return item->info == info; });
+  marked_ = info.empty() || found == items_.end() ? nullptr : *found;
+  Restack();
 }
 
 void Minimap::Add(MapItem& item) {
   const auto orderOf = [](const MapItem* other) { return other->marker.order; };
   items_.insert(std::ranges::upper_bound(items_, item.marker.order, {}, orderOf), &item);
-  for (const MapItem* other : items_) {
-    if (other->Icon()) other->Icon()->Owner().SetSiblingIndex(icons_->ChildCount());
-  }
+  Restack();
 }
 
 void Minimap::Remove(const MapItem& item) {
   std::erase(items_, &item);
+  if (marked_ == &item) marked_ = nullptr;
+}
+
+void Minimap::Restack() const {
+  for (const MapItem* item : items_) {
+    if (item->Icon() && item != marked_)
+      item->Icon()->Owner().SetSiblingIndex(icons_->ChildCount());
+  }
+  if (marked_ && marked_->Icon()) marked_->Icon()->Owner().SetSiblingIndex(icons_->ChildCount());
 }
 
 Vec2 Minimap::ToView(Vec3 position) const {
@@ -107,6 +140,8 @@ void Minimap::OnAfterFrame() {
   ground_->SetLocalEuler({0, 0, heading_});
   ground_->SetLocalScale(Vec3(scale_));
   for (const MapItem* item : items_) PlaceIcon(*item, viewSize);
+  halo_->SetActive(isFullScreen_ && marked_ && marked_->Icon()->color.a > 0);
+  if (marked_) halo_->SetLocalPosition({ToView(marked_->Owner().Position()), 0});
 }
 
 void Minimap::Aim(Vec2 viewSize) {
@@ -135,9 +170,10 @@ void Minimap::PlaceIcon(const MapItem& item, Vec2 viewSize) const {
 
   UiImage& image = *item.Icon();
   image.picture = isPin ? marker.pin : marker.picture;
+  const float growth = isFullScreen_ && &item == marked_ ? kMarkedGrowth : 1;
   image.Owner().Get<UiRect>().SetLayout({.pivot = isPin ? kPinTip : anchor::kCenter,
                                          .position = spot,
-                                         .size = isPin ? kPinSize : Vec2(marker.size)});
+                                         .size = growth * (isPin ? kPinSize : Vec2(marker.size))});
   const bool turns = marker.turns && !isPin;
   image.Owner().SetLocalEuler({0, 0, turns ? heading_ - YawOf(item.Owner().Forward()) : 0});
   if (item.IconButton()) item.IconButton()->SetEnabled(isFullScreen_);

@@ -16,10 +16,11 @@ class UiRect;
 
 /// A map of the world from above, with north (+z) up, the icons of its MapItems and a route. Small,
 /// it follows and turns with a target. Full screen, it stands still, can be dragged and zoomed, and
-/// its icons can be tapped. One view serves both: it moves between two frames.
+/// its icons can be tapped, and one of them can be marked. One view serves both: it moves between
+/// two frames.
 class Minimap : public Component {
  public:
-  static constexpr float kMostZoom = 3;
+  static constexpr float kMostZoom = 6;
 
   struct Ground {
     Picture picture;
@@ -36,9 +37,17 @@ class Minimap : public Component {
   bool IsFullScreen() const { return isFullScreen_; }
   /// Raises `resized` if that is a change.
   void SetFullScreen(bool isFullScreen);
-  /// Of the full-screen map: at 1 the whole ground is in view.
+  /// Of the full-screen map: at 1 the whole ground is in view. It opens halfway between the target
+  /// and the marked item.
   float Zoom() const { return zoom_; }
   void SetZoom(float zoom) { zoom_ = glm::clamp(zoom, 1.0f, kMostZoom); }
+  /// The zoom that the map has until it is changed, and comes back to.
+  float UsualZoom() const { return usualZoom_; }
+  void SetUsualZoom(float zoom);
+
+  /// Shows the item with that `info` larger, on top and on a halo on the full-screen map, until
+  /// another is marked. Nothing is marked for an empty or unknown `info`.
+  void Mark(const std::string& info);
   /// Moves the full-screen map by that many units.
   void Pan(Vec2 by) { centre_ -= by / scale_; }
 
@@ -67,8 +76,11 @@ class Minimap : public Component {
   Event<std::string> itemTapped;
 
  private:
+  Vec2 Opening() const;
   void Aim(Vec2 viewSize);
   void PlaceIcon(const MapItem& item, Vec2 viewSize) const;
+  /// Lays the icons in their order, the marked one last.
+  void Restack() const;
 
   Box2 area_;
   Handle<Object> smallFrame_;
@@ -76,10 +88,13 @@ class Minimap : public Component {
   Handle<Object> view_;
   Handle<Object> ground_;
   Handle<Object> icons_;
+  Handle<Object> halo_;
   std::vector<MapItem*> items_;
+  const MapItem* marked_ = nullptr;
 
   bool isFullScreen_ = false;
   float zoom_ = 1;
+  float usualZoom_ = 1;
   /// The x and z in the middle, the units for a metre, and the heading that points up.
   Vec2 centre_;
   float scale_ = 1;

@@ -46,8 +46,7 @@ struct City {
 
   // The canvases, from the bottom up.
   Object& hud;
-  /// The hint banner: over the HUD and the full-screen map, but under every panel, whose buttons
-  /// it would otherwise hide.
+  /// The hint banner while a panel is open, which lies over it.
   Object& hints;
   /// Dialogs and whole screens; a later one covers an earlier one.
   Object& panels;

@@ -15,10 +15,30 @@ namespace {
 using namespace anchor;
 
 /// Wraps the banner round its text, and keeps it clear of the tool bar. Over the full-screen map,
-/// which hides the tool bar, it sits lower.
+/// which hides the tool bar, it sits lower. It lies over the tutorials' pointers, which it
+/// explains, but under any panel that is open, whose buttons it would otherwise hide.
 class HintBanner : public Component {
  public:
+  HintBanner(Object& underPanels, Object& overPointers)
+      : underPanels_(underPanels), overPointers_(overPointers) {}
+
   void OnAfterFrame() override {
+    Object& home = IsPanelOpen() ? *underPanels_ : *overPointers_;
+    if (Owner().Parent() != &home) Owner().SetParent(&home, Keep::LocalPose);
+    Place();
+  }
+
+ private:
+  /// Over the HUD's canvas, which holds the full-screen map.
+  static bool IsPanelOpen() {
+    bool isOpen = false;
+    Ui::Get().openPanels.ForEach([&isOpen](const FreesPointer& panel) {
+      isOpen |= panel.Owner().Root().Get<Canvas>().Order() > 0;
+    });
+    return isOpen;
+  }
+
+  void Place() {
     constexpr Vec2 kPadding{104, 26};
     constexpr float kAboveToolBar = 104;
     constexpr float kOverMap = 10;
@@ -30,6 +50,9 @@ class HintBanner : public Component {
     const bool isPanelOpen = Level().isPaused || Ui::Get().openPanels.Size() > 0;
     Owner().SetLocalPosition({0, isPanelOpen ? kOverMap : kAboveToolBar, 0});
   }
+
+  Handle<Object> underPanels_;
+  Handle<Object> overPointers_;
 };
 
 void AddStatus(const City& city, Object& parent) {
@@ -74,13 +97,13 @@ void AddHintBanner(const City& city) {
     for (const DataNode& name : names.Items())
       sheet.push_back(Picture::Named(name.As<std::string>()));
   }
-  Object& banner =
-      AddPlate(city.hints, "InstructionPannel", At(kBottom, {}, {}).PivotAt(kBottom), style::kCard)
-          .Owner();
+  Object& banner = AddPlate(city.notices, "InstructionPannel", At(kBottom, {}, {}).PivotAt(kBottom),
+                            style::kCard)
+                       .Owner();
   AddLabel(banner, "", Centered({610, 92}, {20, 2}), style::kBody.Colored(style::kInk));
   AddBadge(banner, "!");
   AddPicture(banner, "bulb", CenteredOn(kLeft, {14, 4}, {62, 62}));
-  banner.Add<HintBanner>();
+  banner.Add<HintBanner>(city.hints, city.notices);
   banner.Add<PopIn>();
   banner.SetActive(false);
   city.refs.InstructionPannel = banner;

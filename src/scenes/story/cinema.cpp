@@ -106,8 +106,9 @@ void Cinema::TakeScreen(bool isTaken) {
   FadeIn();
   frame_->SetActive(isTaken);
   logo_->SetActive(false);
-  for (const Object* canvas : {Refs().ui.OrNull(), &Refs().InstructionPannel->Root()}) {
-    canvas->Get<UiRect>().alpha = isTaken ? 0 : 1;
+  // Not the banner's canvas, since it moves between two.
+  for (const Object* shown : {Refs().ui.OrNull(), Refs().InstructionPannel.OrNull()}) {
+    shown->Get<UiRect>().alpha = isTaken ? 0 : 1;
   }
   if (isTaken) return level.ShowStreetLife(false);
   subtitle_->text.clear();

@@ -82,7 +82,7 @@ TEST_F(HomeScreenTest, TheCountUpPaysOnlyWhenAskedTo) {
     HomeScreen::Instance()->callCorotineOfMoneyAnimation(1000, indexCount);
     Play("until text 1,000\n until not shown moneyTextAnimation2");
   }
-  Play("expect text 1011\n expect pref TotalPlayerMoney = 1000");
+  Play("expect text 1,011\n expect pref TotalPlayerMoney = 1000");
 }
 
 TEST_F(HomeScreenTest, NoSumInTheHomeScreensPursesTakesTheWalletPastItsBounds) {

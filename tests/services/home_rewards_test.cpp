@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "core/money.h"
 #include "platform/storage/preferences.h"
 #include "support/city_test.h"
 
@@ -42,7 +43,7 @@ TEST_F(HomeRewards, FreeCashClimbsToSevenHundredAndStartsAgain) {
   Play("stage pref RewardedVideoCount 10\nuntil shown Play\ntap \"Free cash\"");
   for (const int total : {600, 1300, 1500}) {
     Play("tap watchVideo\nuntil not shown adVideo\nuntil shown rewardedVideosPanelClose");
-    Play(fmt::format("expect pref LocalMoney = {0}\nexpect text {0}", total));
+    Play(fmt::format("expect pref LocalMoney = {}\nexpect text {}", total, FormatMoney(total)));
   }
   Play("expect pref RewardedVideoCount = 13");
 }

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "platform/kits/minimap/minimap.h"
 #include "platform/scene/world.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui.h"
@@ -123,6 +124,12 @@ void Tap(Session& session, std::string_view name, float seconds) {
   const Control& control = FindControl(name);
   if (auto* list = control.Owner().FindInParents<ScrollView>()) {
     list->Reveal(control.Owner().Get<UiRect>());
+  }
+  // As the player would drag the map until he sees it.
+  auto* map = control.Owner().FindInParents<Minimap>();
+  if (map && map->IsFullScreen() && !Ui::Get().ExposedPoint(control)) {
+    map->Reveal(control.Owner());
+    session.Step();
   }
   const std::optional<Vec2> point = Ui::Get().ExposedPoint(control);
   if (!point) throw Failure("'{}' is covered", name);

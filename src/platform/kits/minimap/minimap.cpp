@@ -98,6 +98,13 @@ Vec2 Minimap::Opening() const {
   return (spotOf(*target) + spotOf(marked_->Owner())) / 2.0f;
 }
 
+void Minimap::Reveal(const Object& icon) {
+  for (const MapItem* item : items_) {
+    if (item->Icon() && &item->Icon()->Owner() == &icon)
+      centre_ = FromAbove(item->Owner().Position());
+  }
+}
+
 void Minimap::SetUsualZoom(float zoom) {
   SetZoom(zoom);
   usualZoom_ = zoom_;

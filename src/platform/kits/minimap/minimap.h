@@ -50,6 +50,9 @@ class Minimap : public Component {
   void Mark(const std::string& info);
   /// Moves the full-screen map by that many units.
   void Pan(Vec2 by) { centre_ -= by / scale_; }
+  /// Moves the full-screen map so that the item with this icon lies in the middle, or as near as
+  /// the ground's edge allows.
+  void Reveal(const Object& icon);
 
   /// From the world to the space of the view, whose origin is its middle.
   Vec2 ToView(Vec3 position) const;

@@ -235,6 +235,21 @@ void AddStorage(const City& city) {
   refs.EmptyDiaLog = empty.Root();
 }
 
+/// Says what an empty list would leave unsaid, and how far the money is from the goal.
+class ProgressNotes : public Component {
+ public:
+  ProgressNotes(UiText& emptyNote, UiText& amounts) : emptyNote_(emptyNote), amounts_(amounts) {}
+
+  void OnAfterFrame() override {
+    emptyNote_->Owner().SetActive(Refs().progressContent->ChildCount() == 0);
+    amounts_->text = FormatMoney(Level().totalMoney) + " / " + FormatMoney(Loot().totalCashWeHave);
+  }
+
+ private:
+  Handle<UiText> emptyNote_;
+  Handle<UiText> amounts_;
+};
+
 void AddProgress(const City& city) {
   ReferanceManager& refs = city.refs;
   const Sheet sheet = AddDialog(city.panels, "progressPanel", "Your progress", {900, 620});
@@ -248,8 +263,16 @@ void AddProgress(const City& city) {
   UiImage& bar =
       AddBar(sheet.body, "progressBarFill", At(kBottomLeft, {76, 50}, {540, 40}), style::kActive);
   bar.Owner().Get<UiRect>().SetLayout(Fill(3).PivotAt(kLeft));
-  bar.Owner().Parent()->Get<UiRect>().clipsChildren = true;
+  Object& track = *bar.Owner().Parent();
+  track.Get<UiRect>().clipsChildren = true;
   refs.progressBarFill = bar.Owner();
+  UiText& amounts = AddLabel(track, "", Fill({0, 0, 0, 2}), style::Title(24));
+  UiText& emptyNote =
+      AddLabel(*refs.progressContent->Parent()->Parent(),
+               "Nothing stolen yet. What you carry in your bags, the box, your hands and the car "
+               "trunks is listed here.",
+               Centered({600, 120}), style::kBody.Colored(style::kOnPanel));
+  sheet.root.Add<ProgressNotes>(emptyNote, amounts);
   AddLabel(sheet.body, "Sell the loot listed here to save up for the house.",
            At(kBottomLeft, {86, 94}, {520, 30}), style::kBody);
   AddPicture(sheet.body, "coin", At(kBottomLeft, {30, 42}, {56, 56}));

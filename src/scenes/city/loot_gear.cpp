@@ -27,18 +27,46 @@ class FacesPlayer : public Component {
   }
 };
 
+/// A flat piece of the tag that is seen through walls, as the tag is; the nearer is drawn later.
+SpriteRenderer& AddTagPart(Object& tag, std::string name, Vec3 position) {
+  Object& part = tag.AddChild(std::move(name));
+  part.SetLocalPosition(position);
+  auto& sprite = part.Add<SpriteRenderer>();
+  sprite.OwnMaterial().depthTest = DepthTest::Always;
+  return sprite;
+}
+
+/// A cream card on a short string from the top of the thing that it prices. Its object stands
+/// where the string is tied.
 Object& CreatePriceTag() {
-  constexpr float kLetterSize = 0.072f;
-  constexpr float kLift = 0.13f;
+  constexpr float kLetterSize = 0.06f;
+  constexpr float kLift = 0.12f;
+  constexpr float kString = 0.06f;
+  constexpr float kBehind = 0.002f;
   Object& tag = World::Get().Create("objectInfoText");
   tag.SetActive(false);
   tag.Add<FacesPlayer>();
-  Object& label = tag.AddChild("label");
-  label.SetLocalPosition(kUp * kLift);
-  label.Add<SpriteRenderer>().OwnMaterial().depthTest = DepthTest::Always;
-  TextStyle letters = style::Title(80);
+
+  // A thin edge, which the yellow price needs on cream.
+  TextStyle letters = style::Title(80).Colored(style::kInk);
+  letters.outline = 3;
   letters.drop = 0;
-  label.Add<WorldText>("", letters, kLetterSize);
+  auto& text =
+      AddTagPart(tag, "label", kUp * kLift).Owner().Add<WorldText>("", letters, kLetterSize);
+  // At the size of its letters, as the screens' cards are at theirs.
+  text.card = TextCard{.top = Rgb(0xFFFBEF),
+                       .bottom = Rgb(0xFFECC4),
+                       .ink = style::kInk,
+                       .outline = 7,
+                       .radius = 40,
+                       .padding = {36, 14}};
+
+  SpriteRenderer& string = AddTagPart(tag, "string", {0, kString / 2, kBehind});
+  string.size = {0.005f, kString};
+  string.color = style::kInk;
+  SpriteRenderer& knot = AddTagPart(tag, "knot", {0, 0, kBehind});
+  knot.size = Vec2(0.014f);
+  knot.color = style::kInk;
   return tag;
 }
 

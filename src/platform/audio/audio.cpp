@@ -9,6 +9,9 @@
 namespace morvane {
 namespace {
 
+/// Long enough that a sound that is cut off does not click, short enough to seem at once.
+constexpr float kFadeSeconds = 0.03f;
+
 /// Falls off quickly at first, as real sound does, and reaches zero at the edge of earshot.
 float Loudness(const Earshot& earshot, float distance) {
   const float nearness =
@@ -31,11 +34,12 @@ void Audio::StartRecording() {
 }
 
 void Audio::Advance(float realSeconds) {
-  std::erase_if(playing_, [](const Playback& playback) {
+  End([](const Playback& playback) {
     return !playback.source || playback.position >= playback.clip->Seconds();
   });
+  FadeTails(realSeconds);
   for (Playback& playback : playing_) {
-    if (mixer_) UpdateVoice(playback);
+    if (mixer_) UpdateVoice(playback, realSeconds);
     if (paused || playback.isPaused) continue;
     playback.position += realSeconds * playback.source->pitch;
     if (playback.Loops())
@@ -54,7 +58,27 @@ void Audio::Begin(Playback playback) {
   started.Raise(*clip);
 }
 
-void Audio::UpdateVoice(Playback& playback) {
+void Audio::End(const std::function<bool(const Playback&)>& ends) {
+  std::erase_if(playing_, [&](Playback& playback) {
+    if (!ends(playback)) return false;
+    // One that has played to its end has nothing left to fade.
+    const bool isCut = playback.position < playback.clip->Seconds();
+    if (playback.voice && isCut) {
+      tails_.push_back({std::move(playback.voice), playback.gain * playback.fade});
+    }
+    return true;
+  });
+}
+
+void Audio::FadeTails(float realSeconds) {
+  for (Tail& tail : tails_) {
+    tail.fade -= realSeconds / kFadeSeconds;
+    tail.voice->SetGain(tail.gain * std::max(tail.fade, 0.0f));
+  }
+  std::erase_if(tails_, [](const Tail& tail) { return tail.fade <= 0; });
+}
+
+void Audio::UpdateVoice(Playback& playback, float realSeconds) {
   const AudioSource& source = *playback.source;
   float gain = volume * source.volume * playback.volume;
   Vec3 direction;
@@ -67,14 +91,23 @@ void Audio::UpdateVoice(Playback& playback) {
     direction = glm::conjugate(ears.Rotation()) * Direction(offset);
   }
 
-  if (gain <= 0 || source.mute || paused || playback.isPaused) {
+  const bool isHeard = gain > 0 && !source.mute && !paused && !playback.isPaused;
+  if (!isHeard && !playback.voice) {
+    playback.fade = 0;
+    return;
+  }
+  const float fadeStep = realSeconds / kFadeSeconds;
+  playback.fade = std::clamp(playback.fade + (isHeard ? fadeStep : -fadeStep), 0.0f, 1.0f);
+  if (!isHeard) gain = playback.gain;
+  if (playback.fade == 0) {
     playback.voice.reset();
     return;
   }
   const bool isNew = !playback.voice;
   if (isNew) playback.voice = mixer_->NewVoice(playback.clip);
   if (!playback.voice) return;
-  playback.voice->Tune(gain, source.pitch, playback.Loops(), direction);
+  playback.gain = gain;
+  playback.voice->Tune(gain * playback.fade, source.pitch, playback.Loops(), direction);
   if (isNew) playback.voice->PlayFrom(playback.position);
 }
 

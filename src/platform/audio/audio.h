@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,13 +47,26 @@ class Audio : public Service<Audio> {
     bool isOneShot = false;
     bool isPaused = false;
     float position = 0;
+    /// Eases the voice in and out as it becomes audible or not, so that it never clicks.
+    float fade = 1;
+    float gain = 0;
     std::unique_ptr<Mixer::Voice> voice;
 
     bool Loops() const { return source->loop && !isOneShot; }
   };
 
+  /// A voice that goes on for a moment after its sound has stopped, falling silent.
+  struct Tail {
+    std::unique_ptr<Mixer::Voice> voice;
+    float gain;
+    float fade = 1;
+  };
+
   void Begin(Playback playback);
-  void UpdateVoice(Playback& playback);
+  /// Ends the playbacks that `ends` picks, letting their voices fade out.
+  void End(const std::function<bool(const Playback&)>& ends);
+  void UpdateVoice(Playback& playback, float realSeconds);
+  void FadeTails(float realSeconds);
 
   std::unique_ptr<Mixer> mixer_;
   bool isRecording_ = false;
@@ -60,6 +74,7 @@ class Audio : public Service<Audio> {
   std::map<std::string, SoundClip> library_;
   std::vector<AudioListener*> listeners_;
   std::vector<Playback> playing_;
+  std::vector<Tail> tails_;
 };
 
 }  // namespace morvane

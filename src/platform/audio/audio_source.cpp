@@ -8,7 +8,7 @@
 namespace morvane {
 
 void AudioSource::Play() {
-  std::erase_if(Audio::Get().playing_, [this](const Audio::Playback& playback) {
+  Audio::Get().End([this](const Audio::Playback& playback) {
     return playback.source == this && !playback.isOneShot;
   });
   Audio::Get().Begin({.source = this, .clip = clip});
@@ -19,8 +19,7 @@ void AudioSource::PlayOneShot(const SoundClip& sound, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-  std::erase_if(Audio::Get().playing_,
-                [this](const Audio::Playback& playback) { return playback.source == this; });
+  Audio::Get().End([this](const Audio::Playback& playback) { return playback.source == this; });
 }
 
 void AudioSource::Pause() {

@@ -46,6 +46,10 @@ void Mixer::Voice::Tune(float gain, float pitch, bool loop, Vec3 direction) {
   alSource3f(source_, AL_POSITION, direction.x, direction.y, -direction.z);
 }
 
+void Mixer::Voice::SetGain(float gain) {
+  alSourcef(source_, AL_GAIN, gain);
+}
+
 void Mixer::Voice::PlayFrom(float seconds) {
   alSourcef(source_, AL_SEC_OFFSET, seconds);
   alSourcePlay(source_);

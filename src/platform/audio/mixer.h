@@ -22,6 +22,7 @@ class Mixer {
 
     /// `direction` is in the listener's space; zero puts the sound in his head.
     void Tune(float gain, float pitch, bool loop, Vec3 direction);
+    void SetGain(float gain);
     void PlayFrom(float seconds);
 
    private:

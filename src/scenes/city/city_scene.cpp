@@ -1,7 +1,9 @@
 #include "scenes/city/city_scene.h"
 
+#include "core/effects/street_sound.h"
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
+#include "platform/storage/data_file.h"
 #include "scenes/city/characters.h"
 #include "scenes/city/city.h"
 #include "scenes/city/city_navigation.h"
@@ -45,12 +47,27 @@ struct CityFiles {
   CityNavigation navigation;
 };
 
+StreetSound::Settings StreetSoundSettings() {
+  const DataNode mix = DataNode::Load("sounds/mix.json")["street"];
+  StreetSound::Settings settings{.volume = mix["volume"].As<float>(),
+                                 .duck = mix["duck"].As<float>(),
+                                 .drift = mix["drift"].As<float>(),
+                                 .birdSeconds = mix["birdSeconds"].As<Vec2>(),
+                                 .birdVolume = mix["birdVolume"].As<Vec2>()};
+  for (const auto& name : mix["beds"].As<std::vector<std::string>>()) {
+    settings.beds.push_back(LoadSound(name));
+  }
+  for (const auto& name : mix["birds"].As<std::vector<std::string>>()) {
+    settings.birds.push_back(LoadSound(name));
+  }
+  return settings;
+}
+
 void AddStreetLife(const City& city) {
-  AudioSource& ambience = city.AddSound("ambience", "street");
-  ambience.loop = true;
-  ambience.playOnEnable = true;
-  ambience.Owner().SetActive(false);
-  city.refs.environmentModels.push_back(ambience.Owner());
+  Object& ambience = city.hub.AddChild("ambience");
+  ambience.Add<StreetSound>(StreetSoundSettings());
+  ambience.SetActive(false);
+  city.refs.environmentModels.push_back(ambience);
 
   Object& traffic = CreateTraffic(city);
   traffic.SetActive(false);

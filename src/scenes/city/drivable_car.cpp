@@ -57,6 +57,26 @@ std::vector<Handle<MeshRenderer>> PanelsOf(const CarModel& model) {
   return panels;
 }
 
+VehicleSounds CarSounds() {
+  return {.engine = LoadSound("engine"),
+          .skid = LoadSound("skid"),
+          .scrape = LoadSound("scrape"),
+          .start = LoadSound("engine_start"),
+          .crash = LoadSound("crash")};
+}
+
+VehicleMix CarMix() {
+  const DataNode mix = DataNode::Load("sounds/mix.json")["car"];
+  return {.engine = mix["engine"].As<float>(),
+          .start = mix["start"].As<float>(),
+          .skid = mix["skid"].As<float>(),
+          .scrape = mix["scrape"].As<float>(),
+          .squeal = mix["squeal"].As<float>(),
+          .faintestCrashSpeed = mix["faintestCrashSpeed"].As<float>(),
+          .loudestCrashSpeed = mix["loudestCrashSpeed"].As<float>(),
+          .squealFrom = mix["squealFrom"].As<float>()};
+}
+
 }  // namespace
 
 void AddCarHull(Object& car, const CarShape& shape) {
@@ -86,10 +106,7 @@ DrivableCar CreateDrivableCar(std::string name, std::string_view model, Vec3 pos
   view.pivotHeight = parts.shape.roof + kViewAboveRoof;
   view.distance = tuning["viewDistance"].As<float>();
   AddSwitchedOff<VehicleInput>(car);
-  AddSwitchedOff<VehicleAudio>(car, VehicleSounds{.engine = LoadSound("engine"),
-                                                  .skid = LoadSound("skid"),
-                                                  .start = LoadSound("engine_start"),
-                                                  .crash = LoadSound("crash")});
+  AddSwitchedOff<VehicleAudio>(car, CarSounds(), CarMix());
   AddSwitchedOff<VehicleDamage>(car, PanelsOf(parts));
   AddSwitchedOff<BodyPause>(car);
   AddSwitchedOff<TyreSmoke>(car);

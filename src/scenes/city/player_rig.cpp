@@ -1,5 +1,7 @@
 #include "scenes/city/player_rig.h"
 
+#include <fmt/format.h>
+
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
@@ -102,16 +104,21 @@ Camera& AddWeaponCamera(Object& eyes) {
   return camera;
 }
 
+/// Running lands harder than walking, and sounds it.
 void AddFootsteps(Walker& walker) {
-  constexpr float kVolume = 0.5f;
-  constexpr float kPitchSpread = 0.08f;
+  const DataNode mix = DataNode::Load("sounds/mix.json")["footsteps"];
+  const Vec2 volume(mix["walk"].As<float>(), mix["run"].As<float>());
+  const float spread = mix["pitchSpread"].As<float>();
   AudioSource& feet = walker.Owner().Add<AudioSource>();
-  feet.volume = kVolume;
-  walker.stepped.Add(feet, [&feet, variety = RandomStream()](GroundMaterial ground) mutable {
-    feet.pitch = 1 + variety.Float(-kPitchSpread, kPitchSpread);
-    feet.PlayOneShot(LoadSound(ground == GroundMaterial::Hard   ? "step_stone"
-                               : ground == GroundMaterial::Soft ? "step_grass"
-                                                                : "step_wood"));
+  walker.stepped.Add(feet, [&feet, &walker, volume, spread,
+                            variety = RandomStream()](GroundMaterial ground) mutable {
+    const std::string_view kind = ground == GroundMaterial::Hard   ? "stone"
+                                  : ground == GroundMaterial::Soft ? "grass"
+                                                                   : "wood";
+    const bool isRunning = walker.isRunning;
+    feet.pitch = 1 + variety.Float(-spread, spread);
+    feet.PlayOneShot(LoadSound(fmt::format("step_{}{}", kind, isRunning ? "_run" : "")),
+                     isRunning ? volume.y : volume.x);
   });
 }
 

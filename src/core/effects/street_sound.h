@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/math.h"
+#include "platform/scene/random.h"
+
+namespace morvane {
+
+/// The street's own sound: beds of far traffic and wind that wander in pitch and level, so that the
+/// street never sounds the same twice, and birds at random moments and places round the player.
+/// It falls to a murmur while play is paused or frozen, as under the pause panel, the map or an ad.
+class StreetSound : public Component {
+ public:
+  struct Settings {
+    std::vector<SoundClip> beds;
+    std::vector<SoundClip> birds;
+    float volume = 1;
+    /// The volume while play is held.
+    float duck = 0.25f;
+    /// How far each bed's pitch wanders from 1, either way.
+    float drift = 0.04f;
+    /// The shortest and longest wait between two birds.
+    Vec2 birdSeconds{1.5f, 7};
+    Vec2 birdVolume{0.3f, 0.8f};
+  };
+
+  explicit StreetSound(Settings settings) : settings_(std::move(settings)) {}
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  struct Bed {
+    Handle<AudioSource> source;
+    float pitch = 1;
+    float level = 1;
+    float wantedLevel = 1;
+    double nextTurn = 0;
+  };
+
+  void Wander(Bed& bed, double now, float seconds);
+  void SingBird();
+
+  Settings settings_;
+  std::vector<Bed> beds_;
+  Handle<AudioSource> birds_;
+  RandomStream random_;
+  float hush_ = 1;
+  double nextBird_ = 0;
+};
+
+}  // namespace morvane

@@ -140,6 +140,7 @@ void LevelManager::ToggleMapZoom(bool value) {
     ShowInstruction(map_.countClickOnMapPlace >= kTapsOfOneWhoKnows ? kRobPlacesHint
                                                                     : kMapOpenedHint);
   }
+  PlayClick();
   CallTogglePause(value);
   refs.mapExtraZoomBtn->SetActive(value && !isGuided);
   refs.mapInfo->SetActive(false);

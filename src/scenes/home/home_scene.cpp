@@ -4,6 +4,7 @@
 #include "core/home_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/links.h"
+#include "platform/storage/data_file.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/prompt.h"
@@ -18,6 +19,13 @@ void AddSounds(HomeScreen& home) {
   AudioManager& audio = CreateAudioManager();
   audio.Owner().Add<AudioListener>();
   home.moneyCountingSound = audio.Owner().Add<AudioSource>(audio.moneyCountingSound);
+
+  // A quiet tune of its own, so that the menu is not dead between clicks.
+  AudioSource& bed =
+      audio.Owner().AddChild("homeMusic").Add<AudioSource>(LoadSound("home_evening"));
+  bed.volume = DataNode::Load("sounds/mix.json")["home"]["volume"].As<float>();
+  bed.loop = true;
+  bed.playOnEnable = true;
 }
 
 void AddReplayAlert(Object& canvas, HomeScreen& home) {

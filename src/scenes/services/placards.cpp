@@ -1,5 +1,6 @@
 #include "scenes/services/placards.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/device/local_ad_network.h"
 #include "platform/storage/data_file.h"
 #include "scenes/screens/kit.h"
@@ -81,6 +82,8 @@ Placard AddPoster(Object& canvas, AdFormat format, const std::string& name,
   root.Get<UiRect>().blocksTouches = true;
   root.Get<UiRect>().hidesAllBeneath = true;
   root.Add<FreesPointer>();
+  // It opens with the click of every other panel.
+  root.Add<AudioSource>(LoadSound("click")).playOnEnable = true;
 
   Object& card = AddPlate(root, "card", Centered({860, 500}, {0, 16}), style::kCard).Owner();
   UiImage& picture =

@@ -82,7 +82,8 @@ TEST_F(PlayerCarTest, PausingHoldsTheCarAndTheRadioKeepsItsSetting) {
   EXPECT_GT(Level().CurrentDrivenCar->Speed(), 5);
 
   EXPECT_TRUE(Refs().carMusic->IsPlaying());
-  Play("key T\nkey E\nwait 2\nstage car 0");
+  // Past the moment when getting out switches the radio off.
+  Play("key T\nkey E\nwait 6\nstage car 0");
   EXPECT_FALSE(Refs().carMusic->IsPlaying());
   Play("key T\nkey V\nwait 0.5\nexpect text \"Rear: 100%\"");
   EXPECT_TRUE(Refs().carMusic->IsPlaying());

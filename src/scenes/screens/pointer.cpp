@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/screens/kit.h"
 
 namespace morvane {
@@ -42,7 +44,7 @@ void Pointer::OnAfterFrame() {
   const Box2 hole = control->Owner().Get<UiRect>().BoxOnScreen().Inset(-kRingGap);
   Surround(hole);
   caption->text = Wording(*aim, *control);
-  PlaceCaption(hole);
+  PlaceCaption(hole, *control);
 }
 
 const Pointer::Aim* Pointer::ChooseAim() const {
@@ -67,23 +69,83 @@ void Pointer::Surround(const Box2& hole) const {
   Cover(*ring, hole);
 }
 
-// The hand and the caption stand on the side that faces the middle of the screen.
-void Pointer::PlaceCaption(const Box2& hole) const {
+bool IsWithin(const Object& object, const Object& ancestor) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above == &ancestor) return true;
+  }
+  return false;
+}
+
+float Area(const Box2& box) {
+  const Vec2 size = glm::max(box.Size(), 0.0f);
+  return size.x * size.y;
+}
+
+/// Where the other controls and texts are, which the hand and the caption had better leave free.
+/// A control as large as a good part of the screen, such as the pad that turns the view, is no
+/// such thing.
+std::vector<Box2> Obstacles(const Object& pointer, const Control& target) {
+  constexpr float kLargestShare = 0.2f;
+  const float largest = kLargestShare * Area(Ui::Get().ScreenBox());
+  std::vector<Box2> boxes;
+  const auto isOwn = [&](const Object& object) {
+    return IsWithin(object, pointer) || IsWithin(object, target.Owner());
+  };
+  for (const Canvas* canvas : Ui::Get().Canvases()) {
+    for (const Control* control : canvas->Owner().AllInChildren<Control>()) {
+      const Box2 box = control->Owner().Get<UiRect>().BoxOnScreen();
+      if (isOwn(control->Owner()) || Area(box) > largest) continue;
+      if (control->IsUsable() && Ui::Get().ExposedPoint(*control)) boxes.push_back(box);
+    }
+    for (const UiText* text : canvas->Owner().AllInChildren<UiText>()) {
+      if (isOwn(text->Owner()) || text->text.empty() || !text->Owner().IsActiveInWorld()) continue;
+      boxes.push_back(text->Owner().Get<UiRect>().BoxOnScreen());
+    }
+  }
+  return boxes;
+}
+
+// The hand and the caption stand on the side of the control where they cover least of what else is
+// on the screen; of equals, on the side that faces the middle of the screen.
+void Pointer::PlaceCaption(const Box2& hole, const Control& target) const {
   constexpr Vec2 kPadding{48, 30};
   constexpr float kHandLength = 92;
   constexpr float kHandOverlap = 12;
+  constexpr float kHandWidth = 70;
   const Box2 screen = Ui::Get().ScreenBox();
-  const bool isAbove = hole.Center().y < screen.Center().y;
-  const float away = isAbove ? 1 : -1;
-  const Vec2 edge = hole.At(isAbove ? kTop : kBottom);
-  hand->SetLocalPosition({edge - Vec2(0, away * kHandOverlap), 0});
-  hand->SetLocalEuler({0, 0, isAbove ? 180 : 0});
-
   const Vec2 size = caption->Extent() + kPadding;
   const Vec2 margin = size / 2.0f + style::kMargin;
-  const Vec2 wanted = edge + Vec2(0, away * (kHandLength + size.y / 2));
-  Cover(caption->Owner().Parent()->Get<UiRect>(),
-        Box2::Around(glm::clamp(wanted, margin, screen.max - margin), size));
+  const std::vector<Box2> obstacles = Obstacles(Owner(), target);
+
+  struct Side {
+    /// From the hand towards the control.
+    Vec2 pointing;
+    float turn;
+  };
+  const bool isLow = hole.Center().y < screen.Center().y;
+  const Side fromAbove{{0, -1}, 180};
+  const Side fromBelow{{0, 1}, 0};
+  const Side sides[] = {
+      isLow ? fromAbove : fromBelow, isLow ? fromBelow : fromAbove, {{-1, 0}, 90}, {{1, 0}, -90}};
+
+  float leastCovered = kInfinity;
+  for (const Side& side : sides) {
+    const Vec2 edge = hole.At(anchor::kCenter - side.pointing / 2.0f);
+    const Vec2 along = glm::abs(side.pointing);
+    const Vec2 wanted = edge - side.pointing * (kHandLength + glm::dot(along, size) / 2);
+    const Box2 card = Box2::Around(glm::clamp(wanted, margin, screen.max - margin), size);
+    const Box2 handBox = Box2::Around(edge - side.pointing * (kHandLength / 2),
+                                      glm::mix(Vec2(kHandWidth), Vec2(kHandLength), along));
+    // Covering the control itself, or leaving the screen, is worst of all.
+    float covered = 4 * Area(card.Overlap(hole)) + Area(handBox) - Area(handBox.Overlap(screen));
+    for (const Box2& box : obstacles)
+      covered += Area(card.Overlap(box)) + Area(handBox.Overlap(box));
+    if (covered >= leastCovered) continue;
+    leastCovered = covered;
+    hand->SetLocalPosition({edge + side.pointing * kHandOverlap, 0});
+    hand->SetLocalEuler({0, 0, side.turn});
+    Cover(caption->Owner().Parent()->Get<UiRect>(), card);
+  }
 }
 
 void Pointer::LendKeyTo(Control* control) {

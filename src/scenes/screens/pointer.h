@@ -50,7 +50,7 @@ class Pointer : public Component {
  private:
   const Aim* ChooseAim() const;
   void Surround(const Box2& hole) const;
-  void PlaceCaption(const Box2& hole) const;
+  void PlaceCaption(const Box2& hole, const Control& target) const;
   /// A control with no key of its own answers to Enter while it is pointed at.
   void LendKeyTo(Control* control);
 

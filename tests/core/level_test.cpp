@@ -99,12 +99,16 @@ TEST_F(Hub, PauseFreezesThePlayerAndASuspectOrOfflinePlayerCannotSave) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "firstSave.Tavrisk"));
 }
 
-TEST_F(Hub, AfterDeathTheLootCanBeKeptForAFeeAndTheGameContinued) {
+TEST_F(Hub, AfterDeathAFeeKeepsWhatNoSaveHoldsAndTheGameGoesOn) {
   Play("stage money 1200");
   Refs().FPSplayer->Get<FirstPersonPlayer>().ApplyDamage(FirstPersonPlayer::kFullHitPoints);
-  Play(R"(until shown gameOverPannel
+  // Everything is saved, so Continue keeps it all, and there is nothing to pay for.
+  Play("until shown gameOverPannel\n expect not shown keepLootBtn");
+  Level().isMoneyChange = true;
+  Play(R"(until shown keepLootBtn
           tap keepLootBtn
           tap fineYesBtn
+          until not shown keepLootBtn
           tap continueBtn
           until not shown gameOverPannel
           until shown pauseBtn

@@ -18,20 +18,25 @@ using namespace anchor;
 /// Buttons one below the other, on the right of a dialog with a picture on its left.
 class Menu {
  public:
+  /// For a picture that ends at the waist: it stands on the showcase's lower edge, clear of its
+  /// rounded corners, in a box of its own shape.
+  static Layout Bust() { return At(kBottom, {0, 3}, {196, 206}); }
+
   Menu(Object& parent, std::string name, std::string title, std::string_view picture,
-       const style::Role& backdrop)
+       const style::Role& backdrop, const Layout& pictureLayout = Fill(24))
       : sheet_(AddDialog(parent, std::move(name), std::move(title), {620, 460})) {
     Object& showcase = AddShowcase(sheet_.body, At(kTopLeft, {28, -62}, {240, 360}), backdrop);
-    AddPicture(showcase, picture, Fill(24));
+    AddPicture(showcase, picture, pictureLayout);
   }
 
   Object& Root() const { return sheet_.root; }
 
-  void Add(std::string name, ButtonSpec spec) {
+  Object& Add(std::string name, ButtonSpec spec) {
     constexpr Vec2 kSize{300, 76};
     constexpr float kPitch = 94;
     const Vec2 offset{-28, -62 - kPitch * static_cast<float>(count_++)};
-    AddButton(sheet_.body, std::move(name), At(kTopRight, offset, kSize), std::move(spec));
+    return AddButton(sheet_.body, std::move(name), At(kTopRight, offset, kSize), std::move(spec))
+        .Owner();
   }
 
   void AddWaysOut(LevelManager& level) {
@@ -50,7 +55,7 @@ class Menu {
 };
 
 void AddPausePanel(const City& city) {
-  Menu menu(city.panels, "pausePanel", "Paused", "thief", style::kNavigate);
+  Menu menu(city.panels, "pausePanel", "Paused", "thief", style::kNavigate, Menu::Bust());
   menu.Add("resumeBtn", {.label = "Resume",
                          .icon = "arrow_right",
                          .role = style::kGo,
@@ -64,6 +69,20 @@ void AddPausePanel(const City& city) {
   city.refs.pausePanel = menu.Root();
 }
 
+/// The fee saves what the last save lacks. Each theft and sale saves, so mostly there is nothing
+/// for it to keep, and Continue keeps everything.
+class OffersFeeWhenUnsaved : public Component {
+ public:
+  explicit OffersFeeWhenUnsaved(Object& button) : button_(button) {}
+
+  void OnAfterFrame() override {
+    button_->SetActive(Level().isStealSomeThing || Level().isMoneyChange);
+  }
+
+ private:
+  Handle<Object> button_;
+};
+
 void AddGameOverPanel(const City& city) {
   Menu menu(city.alerts, "gameOverPannel", "Game over", "handcuffs", style::kStop);
   menu.Add("continueBtn", {.label = "Continue",
@@ -75,10 +94,12 @@ void AddGameOverPanel(const City& city) {
     Level().SaveEventHandle(static_cast<int>(SaveButton::GameOver));
     Refs().saveFinePannel->SetActive(true);
   };
-  menu.Add(
+  menu.AddWaysOut(city.level);
+  // Last, so that it leaves no gap when it is hidden.
+  Object& keepLoot = menu.Add(
       "keepLootBtn",
       {.label = "Keep loot", .icon = "floppy", .role = style::kNavigate, .onClick = offerSave});
-  menu.AddWaysOut(city.level);
+  menu.Root().Add<OffersFeeWhenUnsaved>(keepLoot);
   city.refs.gameOverPannel = menu.Root();
 }
 

@@ -102,11 +102,16 @@ Button& AddButton(Object& parent, std::string name, const Layout& layout, Button
   AddButtonFace(object, spec);
 
   const bool hasKey = !spec.keys.empty();
-  if (!spec.caption.empty()) {
-    const Layout below = CenteredOn(kBottom, {0, hasKey ? -24 : -14}, {120, 24});
-    AddLabel(object, spec.caption, below, style::kCaption);
+  const bool hasCaption = !spec.caption.empty();
+  if (hasCaption) {
+    AddLabel(object, spec.caption, CenteredOn(kBottom, {0, -14}, {120, 24}), style::kCaption);
   }
-  if (hasKey) AddKeyCap(object, spec.keys.front(), kBottom, {0, spec.label.empty() ? 2 : -6});
+  // The caption has the room below, so the key sits on the corner.
+  if (hasKey && hasCaption) {
+    AddKeyCap(object, spec.keys.front(), kBottomRight, {-6, 12});
+  } else if (hasKey) {
+    AddKeyCap(object, spec.keys.front(), kBottom, {0, spec.label.empty() ? 2 : -6});
+  }
 
   Button& button = object.Add<Button>();
   button.sink = kSink;

@@ -1,4 +1,4 @@
-// Synthesises the sound effects of data/sounds/effects.json and plays the radio's tunes of
+// Synthesises the sound effects of data/sounds/effects.json and plays the tunes of
 // data/sounds/tunes.json on a sampled band.
 
 #include "bake/sounds/band.h"

@@ -258,7 +258,7 @@ TEST_F(GraphicsTest, AnOccluderLeavesOutWhatItHidesAndNothingThatShows) {
   EXPECT_TRUE(map.Hides(boxAt({-2.85f, 0, 1})));
 }
 
-TEST_F(GraphicsTest, AnOutlineRingsItsObjectAndAGlowTintsIt) {
+TEST_F(GraphicsTest, AnOutlineRingsItsObjectAndAGlowHalosItWithoutTintingIt) {
   Window::Get().Resize({1280, 720});
   MeshRenderer& box = AddBox({0, 0, 5}, Vec3(2), kRed);
   const Vec3 justOutside(1.01f, 0, 4);
@@ -271,7 +271,15 @@ TEST_F(GraphicsTest, AnOutlineRingsItsObjectAndAGlowTintsIt) {
   ASSERT_EQ(box.materials.size(), 1u);
   box.materials.push_back(MakeMaterial(Shading::Glow));
   box.materials[1]->SetColor("_Color", {0, 1, 0, 0.5f});
-  EXPECT_NEAR(ColorAt(kForward).g, 0.5f, 0.02f);
+  box.materials[1]->SetColor("_EmissionColor", {0, 1, 0, 1});
+  EXPECT_EQ(ColorAt(kForward), kRed);
+  EXPECT_GT(ColorAt(justOutside).g, 0.3f);
+  EXPECT_EQ(ColorAt({1.4f, 0, 4}), kBlack);
+
+  // An outline still rings a glowing object, inside its halo.
+  outline.SetEnabled(true);
+  EXPECT_EQ(ColorAt(justOutside), kWhite);
+  EXPECT_EQ(ColorAt(kForward), kRed);
 }
 
 TEST_F(GraphicsTest, ASkinnedMeshFollowsBonesPosedJustBeforeTheDraw) {

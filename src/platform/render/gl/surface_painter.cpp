@@ -14,6 +14,14 @@ namespace {
 constexpr int kOutlineCopies = 8;
 /// In half heights of the picture, for each unit of Material::outlineWidth.
 constexpr float kOutlineShift = 0.6f / 360;
+/// A glow is a translucent halo round its object, in units of Material::outlineWidth. It leaves
+/// the object's own colours alone: tinting the whole object turned dark loot into flat slabs.
+constexpr float kGlowWidth = 18;
+/// How opaque the halo is at the top of the pulse.
+constexpr float kGlowOpacity = 0.7f;
+/// The stencil bit that each kind of ring marks its pixels with, so that each is drawn once.
+constexpr GLuint kOutlineBit = 1;
+constexpr GLuint kGlowBit = 2;
 /// How far light creeps round to the shaded side of people and leaves.
 constexpr float kSoftWrap = 0.2f;
 /// A software rasteriser fills pixels only for what has been flushed. Handing its threads work
@@ -52,7 +60,8 @@ Vec4 StyleOf(const Material& material) {
     case Shading::Additive:
       return {1, 0, 0, 1};
     case Shading::Glow:
-      return {0, 1, 0, 0};
+      // The halo widens a little as it brightens.
+      return {kGlowWidth * kOutlineShift * (0.6f + 0.4f * material.emissionColor.a), 1, 0, 0};
     case Shading::OutlineFill:
       return {material.outlineWidth * kOutlineShift, 0, 0, 0};
     default:
@@ -69,6 +78,10 @@ Vec4 RoomOf(const DrawItem& item) {
 Color TintOf(const DrawItem& item) {
   const Material& material = *item.material;
   if (material.shading == Shading::OutlineMask) return kClear;
+  if (material.shading == Shading::Glow) {
+    const float strength = material.emissionColor.a * kGlowOpacity * item.opacity;
+    return {glm::mix(Vec3(material.color), Vec3(material.emissionColor), 0.7f), strength};
+  }
   Color tint = material.shading == Shading::OutlineFill ? material.outlineColor : material.color;
   if (material.shading <= Shading::Unlit) tint.a = 1;
   return {Vec3(tint), tint.a * item.opacity};
@@ -170,9 +183,9 @@ SurfacePainter::Variant SurfacePainter::VariantOf(const DrawItem& item) {
     case Shading::Unlit:
     case Shading::Sprite:
     case Shading::Additive:
-    case Shading::Glow:
       variant.family = Family::Unlit;
       break;
+    case Shading::Glow:
     case Shading::OutlineMask:
     case Shading::OutlineFill:
       return {.family = Family::Outline, .isSkinned = variant.isSkinned};
@@ -249,13 +262,25 @@ void SurfacePainter::DrawTriangles(const Shader& shader, const DrawItem& item, i
   }
 }
 
-// Both passes mark the pixels that they cover and leave marked ones alone. So the fill, which
-// comes after every mask, shows only around the object, and each pixel of it is drawn once.
+// Each pass marks the pixels that it covers and leaves marked ones alone. So the outline's fill,
+// which comes after every mask, shows only around the object, and each pixel of it is drawn once.
+// A glow marks its own object first, on a stencil bit of its own, so that an outline still rings
+// the halo.
 void SurfacePainter::DrawOutlinePass(const Shader& shader, const DrawItem& item) {
+  const Shading shading = item.material->shading;
+  const GLuint bit = shading == Shading::Glow ? kGlowBit : kOutlineBit;
   glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  glStencilMask(bit);
+  glStencilFunc(GL_NOTEQUAL, bit, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  DrawTriangles(shader, item, item.material->shading == Shading::OutlineFill ? kOutlineCopies : 1);
+  if (shading == Shading::Glow) {
+    glUniform4fv(shader.tint, 1, glm::value_ptr(kClear));
+    glUniform4fv(shader.style, 1, glm::value_ptr(Vec4(0)));
+    DrawTriangles(shader, item);
+    SetMaterial(shader, item);
+  }
+  DrawTriangles(shader, item, shading == Shading::OutlineMask ? 1 : kOutlineCopies);
+  glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);
 }
 

@@ -248,7 +248,7 @@ void main() {
 
 /// Each instance is a copy, shifted across the screen in a direction of its own.
 inline constexpr std::string_view kOutlineVertex = R"(
-uniform vec4 style;  // x is the shift, in half heights of the picture.
+uniform vec4 style;  // x is the shift, in half heights of the picture; y marks a glow.
 
 flat out vec4 shade;
 
@@ -257,8 +257,21 @@ void main() {
   vec3 normal;
   Place(world, normal);
   float angle = float(gl_InstanceID) * 6.283185 / float(OUTLINE_COPIES);
-  gl_Position.xy += vec2(cos(angle) / aspect, sin(angle)) * style.x * gl_Position.w;
-  shade = vec4(tint.rgb * tint.a, tint.a);
+  float reach = 1.0;
+  float strength = 1.0;
+  if (style.y > 0.0) {
+    // A glow fades outwards: the first half of the copies, drawn first, reach half as far and
+    // are stronger; the rest fill the diagonals between them further out.
+    int halfCopies = OUTLINE_COPIES / 2;
+    bool isNear = gl_InstanceID < halfCopies;
+    angle = float(gl_InstanceID % halfCopies) * 6.283185 / float(halfCopies) +
+            (isNear ? 0.0 : 3.141593 / float(halfCopies));
+    reach = isNear ? 0.5 : 1.0;
+    strength = isNear ? 1.0 : 0.45;
+  }
+  gl_Position.xy += vec2(cos(angle) / aspect, sin(angle)) * style.x * reach * gl_Position.w;
+  float alpha = tint.a * strength;
+  shade = vec4(tint.rgb * alpha, alpha);
 }
 )";
 

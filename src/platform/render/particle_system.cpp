@@ -61,7 +61,7 @@ void ParticleSystem::Emit(int count) {
   for (; count > 0 && ParticleCount() < kMostParticles; --count) {
     Particle particle{.birthTime = Clock::Get().Time(),
                       .lifetime = settings.startLifetime * varied(),
-                      .origin = DirectionWithin(180) * settings.radius,
+                      .origin = DirectionWithin(180) * settings.radiusStretch * settings.radius,
                       .velocity = DirectionWithin(settings.spread) * settings.speed,
                       .scale = varied(),
                       .spin = noise_.Between(-settings.spin, settings.spin)};

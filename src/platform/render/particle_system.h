@@ -18,6 +18,9 @@ struct ParticleSettings {
   float startLifetime = 1;
   /// Particles start within `radius` of the object, and leave within `spread` degrees of its up.
   float radius = 0;
+  /// Stretches the ball that they start within along each of the object's axes: {1, 0, 1} keeps
+  /// them to a disc.
+  Vec3 radiusStretch{1};
   float spread = 20;
   float speed = 1;
   Vec3 acceleration{0};

@@ -357,6 +357,20 @@ class BankBuilder {
   CutTheWires& wires_;
 };
 
+// The underpass is also where the story's scenes with the Don are played, so its mark keeps to
+// the floor: sparkles the size of the others' rose to the eye and drifted before the camera.
+Object& AddFloorSparkle(Object& hall, float radius) {
+  constexpr float kRise = 0.35f;
+  constexpr float kSize = 0.09f;
+  Object& sparkle = AddSparkle(hall, "particle_System", radius);
+  ParticleSettings& settings = sparkle.Get<ParticleSystem>().settings;
+  settings.radiusStretch = {1, 0, 1};
+  settings.speed = kRise / settings.startLifetime;
+  settings.startSize = kSize;
+  settings.endSize = kSize / 3;
+  return sparkle;
+}
+
 void AddSafePlace(const City& city) {
   constexpr float kHeight = 6;
   constexpr float kMarkRadius = 3;
@@ -364,7 +378,7 @@ void AddSafePlace(const City& city) {
   const Vec2 floor = underpass.lot.max - underpass.lot.min;
   Object& hall = World::Get().Create("safePlace");
   hall.SetPosition(underpass.position);
-  hall.Add<BlastSafePlace>().particle_System = AddSparkle(hall, "particle_System", kMarkRadius);
+  hall.Add<BlastSafePlace>().particle_System = AddFloorSparkle(hall, kMarkRadius);
   MakeSensor(hall, BoxForm{{floor.x, kHeight, floor.y}, kUp * kHeight / 2.0f});
 }
 

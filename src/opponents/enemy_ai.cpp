@@ -27,6 +27,9 @@ constexpr int kOwnerCalledHint = 10;
 constexpr int kSheCalledHint = 68;
 
 // What his key holds.
+/// How far short of the player a chaser stops: within the reach of his blows, and not in the
+/// player's face.
+constexpr float kArmsLength = 0.85f;
 constexpr int kAlive = 1;
 constexpr int kDead = 2;
 constexpr auto kAbsence = 3h;
@@ -177,7 +180,7 @@ void EnemyAi::Enter(State state) {
       Owner().Get<AudioSource>().Play();
       return DropGlass();
     case Chase:
-      return SetDestination(PlayerFeet());
+      return SetDestination(PlayerFeet(), kArmsLength);
     case GoingForWeapon:
       return SetDestination(weaponPosition->Position());
     case GoingForIdel:
@@ -191,11 +194,12 @@ void EnemyAi::Enter(State state) {
   }
 }
 
-void EnemyAi::SetDestination(Vec3 point) {
+void EnemyAi::SetDestination(Vec3 point, float stopShort) {
   if (isStanding) return;
   if (std::exchange(isAtRest_, false)) Owner().SetLocalPosition(Stand_Position);
   nav->SetEnabled(!Level().isPaused);
   nav->isStopped = false;
+  nav->stoppingDistance = stopShort;
   nav->SetDestination(point);
 }
 

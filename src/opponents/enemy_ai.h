@@ -97,7 +97,7 @@ class EnemyAi : public HouseOwner {
   void DecideAsFighter(bool isAlerted);
   void DecideAsCoward();
   void Enter(State state);
-  void SetDestination(Vec3 point);
+  void SetDestination(Vec3 point, float stopShort = 0);
   void DropGlass();
   void HoldWeapon(bool isArmed);
   void PhoneThePolice(int hint);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/layers.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
+#include "opponents/person.h"
 #include "opponents/player_access.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -13,6 +15,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/world.h"
 #include "services/events.h"
 
 namespace morvane {
@@ -105,11 +108,79 @@ void PoliceMan::Arrest() {
   CallLater("ShowGameOver", kSecondsToBribe, [] { Level().ShowPoliceBribePanel(); });
 }
 
+namespace {
+
+/// Low enough that seats and low tables stand in the way: nobody is put inside one.
+constexpr float kKneeHeight = 0.3f;
+/// The officer holds the thief at gunpoint from here: near enough to be one shot, far enough that
+/// his outstretched hand stays out of the thief's face.
+constexpr float kGunpointDistance = 1.6f;
+/// Nobody else stands nearer the thief than this, or a body would show inside his.
+constexpr float kBodyRoom = 0.75f;
+
+float RoomFrom(Vec3 feet, Vec3 way, float wanted, const Object& officer) {
+  constexpr float kGirth = 0.25f;
+  const QueryFilter walls{.layers = layers::kScenery, .ignore = &officer};
+  const auto wall = Physics::Get().Raycast({feet + kUp * kKneeHeight, way}, wanted + kGirth, walls);
+  return wall ? std::max(wall->distance - kGirth, 0.0f) : wanted;
+}
+
+bool HasRoom(Vec3 spot, const Object& officer) {
+  for (const Mortal* person : World::Get().All<Mortal>()) {
+    const Object& body = person->Owner();
+    if (&body == &officer || !body.IsActive() || person->isDie) continue;
+    if (glm::length(Flat(body.Position() - spot)) < kBodyRoom) return false;
+  }
+  return true;
+}
+
+/// How far the officer can stand from a thief on that spot, stepping back from where he is.
+float GunpointFrom(Vec3 thief, const Object& officer) {
+  const Vec3 toOfficer = Direction(Flat(officer.Position() - thief));
+  const float near = glm::length(Flat(officer.Position() - thief));
+  return std::max(near, RoomFrom(thief, toOfficer, kGunpointDistance, officer));
+}
+
+/// The thief stays where the player stood, unless a spot near it that he can step to, that no one
+/// else stands on, lets the officer hold him from further off.
+Vec3 ThiefSpot(Vec3 feet, const Object& officer) {
+  constexpr std::array kSteps{0.35f, 0.7f, 1.0f};
+  constexpr int kDirections = 8;
+  constexpr float kWorthAStep = 0.1f;
+  Vec3 best = feet;
+  float bestGap = HasRoom(feet, officer) ? GunpointFrom(feet, officer) : -1;
+  for (const float step : kSteps) {
+    for (int index = 0; index < kDirections; ++index) {
+      const Vec3 way = FromYaw(360.0f * index / kDirections) * kForward;
+      const Vec3 spot = feet + way * step;
+      if (RoomFrom(feet, way, step, officer) < step || !HasRoom(spot, officer)) continue;
+      const float gap = GunpointFrom(spot, officer);
+      if (gap > bestGap + kWorthAStep) {
+        best = spot;
+        bestGap = gap;
+      }
+    }
+  }
+  return best;
+}
+
+void StandApart(Object& officer, Object& thief) {
+  const Vec3 spot = ThiefSpot(thief.Position(), officer);
+  const Vec3 toOfficer = Direction(Flat(officer.Position() - spot));
+  thief.SetPosition(spot);
+  if (toOfficer == Vec3(0)) return;
+  const Vec3 level(spot.x, officer.Position().y, spot.z);
+  officer.SetPosition(level + toOfficer * GunpointFrom(spot, officer));
+}
+
+}  // namespace
+
 void ShowArrestBy(Object& officer) {
   Object& thief = *Refs().TheifForPoliceMan;
   SeizePlayer();
   thief.FindInChildren<policemanCam>(Inactive::Include)->PoliceMan = officer;
   ShowInPlayersPlace(thief);
+  StandApart(officer, thief);
   TurnTowards(officer, thief.Position());
   TurnTowards(thief, officer.Position());
   Refs().policeFeezeSound->Play();

@@ -6,6 +6,7 @@
 #include "opponents/pedestrians.h"
 #include "opponents/player_access.h"
 #include "opponents/police_car.h"
+#include "opponents/police_man.h"
 #include "opponents/sensing_jobs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
@@ -108,6 +109,15 @@ TEST_F(PoliceTest, TheOfficerFindsAThiefWhoStaysInAnyPlaceAndCanDoSoAgainAfterAB
     Level().CallPoliceImidiatly(PlayerFeet(), 1s);
     const auto isArrested = [] { return Refs().TheifForPoliceMan->IsActive(); };
     ASSERT_TRUE(session.WaitUntil(isArrested, 90)) << spot;
+    // The two stand apart, and nobody inside the thief.
+    const Object& thief = *Refs().TheifForPoliceMan;
+    const Object& officer = *thief.FindInChildren<policemanCam>(Inactive::Include)->PoliceMan;
+    EXPECT_GT(glm::length(Flat(officer.Position() - thief.Position())), 1.2f) << spot;
+    for (const Mortal* person : World::Get().All<Mortal>()) {
+      if (person->isDie) continue;
+      EXPECT_GT(glm::length(Flat(person->Owner().Position() - thief.Position())), 0.7f)
+          << spot << " " << person->Owner().Path();
+    }
     Play("until shown policeBribePannel within 6\nwait 0.5\ntap bribeBtn");
   }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/kits/crowd/crowd_walker.h"
 #include "platform/kits/crowd/traffic_driver.h"
 #include "platform/render/camera.h"
@@ -29,10 +31,11 @@ class CrowdTest : public YardTest {
   }
 
   /// Fails as soon as two bodies overlap.
-  void RunApart(float seconds) {
+  void RunApart(float seconds, const std::function<void()>& eachStep = {}) {
     const std::vector<Rigidbody*> bodies = World::Get().All<Rigidbody>();
     for (float elapsed = 0; elapsed < seconds; elapsed += 0.1f) {
       RunFrames(6);
+      if (eachStep) eachStep();
       for (const Rigidbody* body : bodies) {
         const Object& object = body->Owner();
         const BoxForm& own = object.Get<BoxCollider>().Box();
@@ -97,12 +100,18 @@ TEST_F(CrowdTest, WalkersPassEachOtherAndABystanderAndTurnBackAtAWall) {
   CrowdWalker& north = Add<CrowdWalker>(10, kPersonSize);
   CrowdWalker& south =
       Add<CrowdWalker>(30, kPersonSize, std::make_shared<Track>(track->Reversed()));
-  Body(28, kPersonSize).SetPosition({0.4f, 0, 35});
+  Object& bystander = Body(28, kPersonSize);
+  bystander.SetPosition({0.95f, 0, 35});
   Body(45, {5, 2, 1});
   std::vector<Gait> gaits;
   north.gaitChanged.Add([&](Gait gait) { gaits.push_back(gait); });
-  RunApart(24);
+  float nearest = kInfinity;
+  RunApart(24, [&] {
+    nearest = std::min(nearest, glm::distance(north.Owner().Position(), bystander.Position()));
+  });
   EXPECT_NEAR(north.Owner().Position().z, 41, 1);
+  // Passing someone who stands still, he keeps his face well out of theirs.
+  EXPECT_GT(nearest, 0.75f);
   EXPECT_LT(south.Owner().Position().z, 1);
 
   RunApart(8);

@@ -117,14 +117,17 @@ TEST_F(FirstPersonTest, HeClimbsSlopesAndStandsOnThemButNotCliffsOrTables) {
   Ramp({20, 0, 2}, 52, 30);
   Ramp({40, 0, 2}, 65, 30);
   Block({60, 0.3f, 22}, {10, 0.6f, 40});
-  for (const auto [x, isClimbed] : {Case{0, true}, {20, false}, {40, false}, {60, false}}) {
+  // A coffee table, a little higher than a step: the round foot of his body would ride onto it.
+  Block({80, 0.22f, 22}, {10, 0.44f, 40});
+  for (const auto [x, isClimbed] :
+       {Case{0, true}, {20, false}, {40, false}, {60, false}, {80, false}}) {
     walker->Owner().SetPosition({x, 1, 0});
     walker->move = {0, 1};
     RunSeconds(3);
     walker->move = {};
     RunSeconds(1);
     const Vec3 stopped = walker->Feet();
-    EXPECT_EQ(stopped.y > 0.55f, isClimbed) << x << " at height " << stopped.y;
+    EXPECT_EQ(stopped.y > 0.3f, isClimbed) << x << " at height " << stopped.y;
     RunSeconds(2);
     EXPECT_THAT(walker->Feet(), IsNear(stopped, 0.01f));
   }

@@ -9,13 +9,16 @@ namespace {
 constexpr std::array kLines{0.4f, -0.4f, 1.1f};
 constexpr float kSight = 2.5f;
 /// With less free way than this he stands.
-constexpr float kPersonalSpace = 0.4f;
+constexpr float kPersonalSpace = 0.6f;
+/// The width of the way that he wants free: wider than he is, so that he passes someone who
+/// stands with room to spare, and not an inch from the face of a player who looks at him.
+constexpr float kBerth = 0.9f;
 constexpr float kPatienceSeconds = 3;
 
 }  // namespace
 
 CrowdWalker::CrowdWalker(TrackPtr pavement)
-    : TrackFollower(std::move(pavement), {.width = 0.55f,
+    : TrackFollower(std::move(pavement), {.width = kBerth,
                                           .length = 1,
                                           .acceleration = 4,
                                           .braking = 8,

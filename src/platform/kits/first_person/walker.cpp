@@ -116,6 +116,23 @@ void Walker::AvoidSteepGround(Vec3 position, Vec3 heading) {
   if (ahead && IsSteeperThan(settings.steepestSlope, ahead->normal)) {
     walls_.push_back(Direction(Flat(ahead->normal)));
   }
+  // The round foot of his capsule would ride up onto a seat or a low table that is a little
+  // higher than a step: what stands higher than that just beyond his front is a wall.
+  constexpr float kBeyondFront = 0.06f;
+  const float reach = kRadius + kBeyondFront;
+  const auto front = FindFooting(position + heading * reach, kOriginHeight);
+  const auto under = FindFooting(position, kOriginHeight + settings.stepHeight);
+  // What reaches up to his middle his body meets anyway.
+  constexpr float kBelowMiddle = 0.05f;
+  if (!front || !under || front->distance < kBelowMiddle) return;
+  if (under->distance - front->distance <= settings.stepHeight) return;
+  // He slides along its edge, as along any wall.
+  constexpr float kBelowTop = 0.03f;
+  const QueryFilter filter{.layers = settings.groundLayers, .ignore = &Owner()};
+  const Vec3 edgeHeight = position - kUp * (front->distance + kBelowTop);
+  const auto edge = Physics::Get().Raycast({edgeHeight, heading}, reach, filter);
+  const Vec3 side = edge ? Direction(Flat(edge->normal)) : Vec3(0);
+  walls_.push_back(side == Vec3(0) ? -heading : side);
 }
 
 float Walker::VerticalSpeed(Vec3 position, Vec3 velocity) {

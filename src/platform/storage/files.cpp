@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 WriteFault::Test injectedFault;
+ReadFault::Test injectedReadFault;
 
 /// Makes one system call of a replacement, and throws if it fails.
 template <class Call>
@@ -59,6 +60,7 @@ fs::path FindAssetFolder() {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
+  if (injectedReadFault && injectedReadFault(file)) return std::nullopt;
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return std::nullopt;
@@ -80,9 +82,58 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
 }
 
 void CopyAside(const fs::path& file) {
+  constexpr int kMostCopies = 1000;
   std::error_code error;
-  fs::copy_file(file, file.string() + ".damaged", fs::copy_options::overwrite_existing, error);
+  const std::optional<std::string> contents = ReadFile(file);
+  fs::path copy = file.string() + ".damaged";
+  for (int number = 2; fs::exists(copy, error) && number <= kMostCopies; ++number) {
+    // The same damage met again, at each launch until the file is replaced, is kept once.
+    if (contents && ReadFile(copy) == contents) return;
+    copy = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  fs::copy_file(file, copy, fs::copy_options::none, error);
   if (error) Log("Cannot keep a copy of {}: {}", file.string(), error.message());
+}
+
+void MoveAside(const fs::path& file) {
+  constexpr int kMostCopies = 1000;
+  std::error_code error;
+  if (fs::is_regular_file(file, error)) {
+    CopyAside(file);
+    fs::remove(file, error);
+    return;
+  }
+  for (int number = 1; number <= kMostCopies; ++number) {
+    const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+    if (fs::exists(aside, error)) continue;
+    fs::rename(file, aside, error);
+    break;
+  }
+  if (error) Log("{} cannot be moved aside: {}", file.string(), error.message());
+}
+
+fs::path PreviousOf(const fs::path& file) {
+  return file.string() + ".previous";
+}
+
+void KeepPrevious(const fs::path& file) {
+  const fs::path previous = PreviousOf(file);
+  const fs::path temporary = previous.string() + ".new";
+  unlink(temporary.c_str());
+  // A second name for the same contents costs nothing; a file system without them gets a copy.
+  Step(file, WriteStep::KeepPrevious, [&] {
+    if (link(file.c_str(), temporary.c_str()) == 0) return 0;
+    std::error_code error;
+    fs::copy_file(file, temporary, error);
+    if (error) errno = error.value();
+    return error ? -1 : 0;
+  });
+  try {
+    Step(file, WriteStep::Rename, [&] { return rename(temporary.c_str(), previous.c_str()); });
+  } catch (...) {
+    unlink(temporary.c_str());
+    throw;
+  }
 }
 
 fs::path AssetPath(std::string_view name) {
@@ -103,6 +154,14 @@ void WriteAsset(std::string_view name, std::string_view contents) {
   std::ofstream out(file, std::ios::binary);
   out << contents << std::flush;
   if (!out) throw FatalError("cannot write {}", file.string());
+}
+
+ReadFault::ReadFault(Test fails) {
+  injectedReadFault = std::move(fails);
+}
+
+ReadFault::~ReadFault() {
+  injectedReadFault = nullptr;
 }
 
 WriteFault::WriteFault(Test fails) {

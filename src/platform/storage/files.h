@@ -15,8 +15,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// writes a temporary file, syncs it and renames it. Throws std::system_error when it fails.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
-/// Keeps a copy of a file that could not be used, as "<name>.damaged", for rescue by hand.
+/// Keeps a copy of a file that could not be used, as "<name>.damaged", for rescue by hand. A copy
+/// kept before is never replaced: the next is "<name>.damaged-2", and so on.
 void CopyAside(const std::filesystem::path& file);
+
+/// Moves a file or a folder that is in the way to a name beside it that no earlier one took.
+void MoveAside(const std::filesystem::path& file);
+
+/// Keeps the file as it stands as "<name>.previous", in place of an older one, for when it is
+/// replaced and the new one is later found damaged. Throws std::system_error when it fails.
+void KeepPrevious(const std::filesystem::path& file);
+/// Where KeepPrevious keeps its copy.
+std::filesystem::path PreviousOf(const std::filesystem::path& file);
 
 /// Where a file that ships with the game lies: "data/..." or something baked.
 std::filesystem::path AssetPath(std::string_view name);
@@ -25,7 +35,17 @@ std::string ReadAsset(std::string_view name);
 /// For the bake. Creates the folders on the way; throws FatalError when it fails.
 void WriteAsset(std::string_view name, std::string_view contents);
 
-enum class WriteStep { Create, Write, Sync, Close, Rename };
+enum class WriteStep { Create, Write, Sync, Close, Rename, KeepPrevious };
+
+/// While it lives, ReadFile fails for each file for which `fails` holds, as on a failing disk.
+class ReadFault {
+ public:
+  using Test = std::function<bool(const std::filesystem::path& file)>;
+
+  explicit ReadFault(Test fails);
+  ReadFault(const ReadFault&) = delete;
+  ~ReadFault();
+};
 
 /// While it lives, every step of ReplaceFile for which `fails` holds fails as on a full disk.
 class WriteFault {

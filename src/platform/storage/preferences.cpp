@@ -16,11 +16,17 @@ Preferences::Preferences(const std::filesystem::path& folder)
       spareFile_(folder / "preferences.json.spare"),
       trialFile_(folder / "preferences.json.trial") {
   std::error_code ignored;
-  if (std::filesystem::exists(file_, ignored) && !Load(file_)) {
+  bool isWhole = true;
+  if (std::filesystem::exists(file_, ignored) && !(Load(file_, isWhole) && isWhole)) {
     CopyAside(file_);
-    const bool recovered = Load(spareFile_);
+    // What is sound in the file stands; the spare copy fills in only what is not.
+    Values sound = std::move(values_);
+    bool isSpareWhole = true;
+    const bool recovered = Load(spareFile_, isSpareWhole);
+    sound.merge(values_);
+    values_ = std::move(sound);
     Log("{} is damaged; {}", file_.string(),
-        recovered ? "using its spare copy" : "starting afresh");
+        recovered ? "using its spare copy for what it lacks" : "keeping what can be read");
     state_ = State::Changed;
   }
   EndTrial();
@@ -87,10 +93,13 @@ bool Preferences::StartTrial() {
 void Preferences::EndTrial() {
   std::error_code ignored;
   if (!std::filesystem::exists(trialFile_, ignored)) return;
-  if (!Load(trialFile_)) {
+  const Values during = values_;
+  bool isWhole = true;
+  if (!Load(trialFile_, isWhole)) {
     Log("{} is damaged; the values of the trial stay", trialFile_.string());
-    CopyAside(trialFile_);
+    values_ = during;
   }
+  if (!isWhole) CopyAside(trialFile_);
   state_ = State::Changed;
   // Until the values before the trial are on the disk, the copy is what holds them.
   if (Flush()) std::filesystem::remove(trialFile_, ignored);
@@ -100,20 +109,21 @@ void Preferences::EndFrame() {
   if (state_ == State::Changed) Flush();
 }
 
-bool Preferences::Load(const std::filesystem::path& file) {
+bool Preferences::Load(const std::filesystem::path& file, bool& isWhole) {
   const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
-  if (!json.is_object()) return false;
-  Values values;
+  values_.clear();
+  isWhole = json.is_object();
+  if (!isWhole) return false;
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) {
-      values.emplace(key, value.get<std::string>());
+      values_.emplace(key, value.get<std::string>());
     } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
-      values.emplace(key, value.get<int>());
+      values_.emplace(key, value.get<int>());
     } else {
-      return false;
+      Log("{}: the value of {} is not one that is kept, and is left out", file.string(), key);
+      isWhole = false;
     }
   }
-  values_ = std::move(values);
   return true;
 }
 

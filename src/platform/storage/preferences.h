@@ -47,7 +47,9 @@ class Preferences : public Service<Preferences> {
   using Values = std::map<std::string, Value, std::less<>>;
   enum class State { Written, Changed, Failed };
 
-  bool Load(const std::filesystem::path& file);
+  /// False when the file holds no object. Values of other kinds are left out, and said so in
+  /// `isWhole`.
+  bool Load(const std::filesystem::path& file, bool& isWhole);
   std::string ToJson() const;
 
   std::filesystem::path file_;

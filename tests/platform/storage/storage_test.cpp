@@ -56,16 +56,38 @@ TEST_F(Storage, AddingToAStoredNumberStopsAtTheEndsOfInt) {
   }
 }
 
-TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyIsUsed) {
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyFillsIn) {
   const auto file = folder.Path() / "preferences.json";
   Preferences::Get().Set("currentXP", 640);
-  for (const char* damage : {"", "{\"currentXP\": 6", "[1]", "{\"currentXP\": 1e99}"}) {
+  Preferences::Get().Set("FileName", "Alpha");
+  // Each odd value is dropped alone; what is sound around it stands.
+  const struct {
+    const char* damage;
+    const char* fileName;
+  } kCases[] = {
+      {"", "Alpha"},
+      {R"({"currentXP": 6)", "Alpha"},
+      {"[1]", "Alpha"},
+      {R"({"currentXP": 1e99, "FileName": "Beta"})", "Beta"},
+      {R"({"currentXP": 6.5, "FileName": "Beta"})", "Beta"},
+      {R"({"currentXP": 4294967296, "FileName": "Beta"})", "Beta"},
+      {R"({"currentXP": {"nested": 1}, "FileName": "Beta"})", "Beta"},
+  };
+  std::vector<std::string> copies;
+  for (const auto& [damage, fileName] : kCases) {
     SCOPED_TRACE(damage);
     engine.reset();
     ReplaceFile(file, damage);
     Restart();
     EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
-    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage);
+    EXPECT_EQ(Preferences::Get().Text("FileName"), fileName);
+    Preferences::Get().Set("FileName", "Alpha");
+    copies.push_back(damage);
+  }
+  // No copy is lost to a later one.
+  for (std::size_t number = 0; number < copies.size(); ++number) {
+    const std::string suffix = number == 0 ? "" : fmt::format("-{}", number + 1);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged" + suffix), copies[number]);
   }
 }
 

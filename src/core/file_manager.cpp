@@ -79,10 +79,15 @@ bool FileManager::UpdateFileData(std::string& status, int icon, int money) {
 bool FileManager::DeleteFile(int index, std::string& status) {
   std::vector<FileData> slots = ReadSlots();
   if (index < 0 || index >= std::ssize(slots)) return Answer(status, false);
-  const std::filesystem::path file = SlotFile(slots[index].fileName);
+  const std::string name = slots[index].fileName;
   slots.erase(slots.begin() + index);
-  if (!SaveFilesData(status, std::move(slots))) return false;
-  std::filesystem::remove(file);
+  if (!SaveFilesData(status, slots)) return false;
+  ReleaseHomeMoneyOf(name);
+  DeleteSlot(name);
+  // Play goes on with another slot.
+  if (CurrentSlot() == name && !slots.empty())
+    Preferences::Get().Set("FileName", slots[0].fileName);
+  HomeScreen::IfPresent(&HomeScreen::UpDateCredits);
   return true;
 }
 
@@ -103,6 +108,10 @@ void FileManager::UpdateGameSlots() {
   if (!index) return createHighLighter->SetActive(true);
 
   savedFilesData_ = std::move(*index);
+  if (TakeIndexRebuiltNotice()) {
+    ShowMessage(
+        "The list of saved games was damaged. It has been made again from the games saved.");
+  }
   for (const Handle<Object> row : std::exchange(rows_, {})) {
     row->SetActive(false);
     row->Destroy();
@@ -217,6 +226,7 @@ void FileManager::ComfirmDelete() {
 void FileManager::LoadTheLevel() {
   if (!Selected()) return;
   const FileData slot = *Selected();
+  if (HomeScreen::Instance()->AskIfUnreadable(slot.fileName, [this] { LoadTheLevel(); })) return;
   PlayClickSound();
   events::Send("MM_SG_Load_Tapped");
   SavedFileParent->SetActive(false);
@@ -224,7 +234,7 @@ void FileManager::LoadTheLevel() {
   Preferences& preferences = Preferences::Get();
   preferences.Set("FileName", slot.fileName);
   preferences.Set("File_Index", pressedButtonIndex_);
-  if (preferences.Int(slot.fileName) == 1 || slot.CurrentCredits > 0) {
+  if (preferences.Int(slot.fileName) == 1 || slot.CurrentCredits > 0 || HoldsGame(slot.fileName)) {
     HomeScreen::Instance()->onPlayBtnClick(PlayMode::Continue);
     preferences.Set(slot.fileName, 1);
     preferences.Set("isTotorialViewed", 1);

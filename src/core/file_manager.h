@@ -54,7 +54,7 @@ class FileManager : public Component {
   bool SaveNewFile(std::string& status, int Money, int iconIndex, const std::string& File_Name);
   /// After a save in the city: the same for the current slot, with the money that it saved.
   bool UpdateFileData(std::string& status, int icon, int money);
-  /// Removes the entry and its save file. The slot's preferences stay.
+  /// Removes the entry, its save files and its preferences. Play then goes on with another slot.
   bool DeleteFile(int index, std::string& status);
 
   void UpdateGameSlots();

@@ -71,7 +71,7 @@ void HomeScreen::OnEnable() {
   ads::HideRectangle();
 
   const Preferences& preferences = Preferences::Get();
-  const bool hasSavedGame = preferences.Int("isGameSave") != 0;
+  const bool hasSavedGame = preferences.Int("isGameSave") != 0 || HoldsGame(CurrentSlot());
   GameManager::Instance().loadBtnSate = hasSavedGame;
   challengeButton->Owner().SetActive(hasSavedGame);
   if (preferences.Int("isChallangeViewed") == 1) HideChallengeBadge();
@@ -115,8 +115,13 @@ void HomeScreen::OnPlayGameButtonClick() {
   events::Send("MM_PlayGame_Tapped");
   playBtntutPanel->SetActive(false);
 
+  if (AskIfUnreadable(CurrentSlot(), [this] { OnPlayGameButtonClick(); })) return;
   Preferences& preferences = Preferences::Get();
-  if (preferences.Int("isGameSave") != 1) return onPlayBtnClick(PlayMode::NewGame);
+  // A slot that holds a game is continued, even when the preferences have lost track of it.
+  if (HoldsGame(CurrentSlot())) preferences.Set(CurrentSlot(), 1);
+  if (preferences.Int("isGameSave") != 1 && !HoldsGame(CurrentSlot())) {
+    return onPlayBtnClick(PlayMode::NewGame);
+  }
   onPlayBtnClick(PlayMode::Continue);
   for (const char* key : {kReplaySlot, "isTotorialViewed", "UiTotorial"}) preferences.Set(key, 1);
 }
@@ -162,6 +167,25 @@ void HomeScreen::StartReplayTutorialButtonClick() {
   onPlayBtnClick(PlayMode::ReplayTutorial);
   tutorialReplayAlertPanel->SetActive(false);
   events::Send("MM_Reply_Tutorial_Tapped");
+}
+
+bool HomeScreen::AskIfUnreadable(const std::string& slot, std::function<void()> then) {
+  if (!IsUnreadable(slot)) return false;
+  unreadableSlot_ = slot;
+  afterUnreadable_ = std::move(then);
+  unreadableSlotMessage->text = fmt::format(
+      "The saved game '{}' cannot be read. A copy of it is kept beside it, for rescue. Nothing is "
+      "saved over it unless you start it anew.",
+      slot);
+  unreadableSlotPanel->SetActive(true);
+  return true;
+}
+
+void HomeScreen::StartUnreadableSlotAnew() {
+  PlayClickSound();
+  unreadableSlotPanel->SetActive(false);
+  SetAsideSlot(unreadableSlot_);
+  if (afterUnreadable_) std::exchange(afterUnreadable_, {})();
 }
 
 void HomeScreen::OnInformationButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/singleton.h"
@@ -25,6 +26,9 @@ class HomeScreen : public Singleton<HomeScreen> {
   /// Points at the play button until a game has been saved.
   Handle<Object> playBtntutPanel;
   Handle<Object> tutorialReplayAlertPanel;
+  /// Asks what to do with a saved game that cannot be read.
+  Handle<Object> unreadableSlotPanel;
+  Handle<UiText> unreadableSlotMessage;
   Handle<UiImage> loadingBarFiller;
   Handle<UiText> loadingText;
   /// These two work only once a slot has been loaded.
@@ -50,6 +54,11 @@ class HomeScreen : public Singleton<HomeScreen> {
   void OnReplayTutorialButtonClick();
   /// Deletes every saved game and preference.
   void StartReplayTutorialButtonClick();
+  /// Tells that the slot's game cannot be read, and goes on with `then` only once he has chosen
+  /// to start it anew. False when it can be read, or there is none.
+  bool AskIfUnreadable(const std::string& slot, std::function<void()> then);
+  /// The choice: the damaged files are set aside, and the slot is empty.
+  void StartUnreadableSlotAnew();
   void OnInformationButtonClick();
   void OnBackOfInformationPanel();
   void OnRewardedVideoButtonClick();
@@ -78,6 +87,8 @@ class HomeScreen : public Singleton<HomeScreen> {
   void HideChallengeBadge();
 
   RoutineId moneyTxtCoroutine_{};
+  std::string unreadableSlot_;
+  std::function<void()> afterUnreadable_;
   std::size_t loadingMessagesShown_ = 0;
 };
 

@@ -15,12 +15,18 @@ namespace {
 /// The slot whose city collected the home-screen money, after its save file as it was then.
 constexpr std::string_view kCollectedIntoKey = "UnsavedLocalMoneyIn";
 
-/// A save that stopped before the preferences heard of it may have put the money in its file.
-bool IsCollectedMoneySaved() {
+/// The slot into which the money was collected, and the fingerprint of its file then.
+std::pair<std::string, std::string> CollectedInto() {
   const std::string into = Preferences::Get().Text(kCollectedIntoKey);
   const std::size_t blank = into.find(' ');
-  if (blank == std::string::npos) return false;
-  return SlotFingerprint(into.substr(blank + 1)) != into.substr(0, blank);
+  if (blank == std::string::npos) return {};
+  return {into.substr(blank + 1), into.substr(0, blank)};
+}
+
+/// A save that stopped before the preferences heard of it may have put the money in its file.
+bool IsCollectedMoneySaved() {
+  const auto [slot, fingerprint] = CollectedInto();
+  return !slot.empty() && SlotFingerprint(slot) != fingerprint;
 }
 
 }  // namespace
@@ -42,6 +48,12 @@ int CollectHomeMoney() {
   preferences.Set(kCollectedIntoKey, SlotFingerprint(CurrentSlot()) + " " + CurrentSlot());
   preferences.Set("LocalMoney", 0);
   return money;
+}
+
+void ReleaseHomeMoneyOf(std::string_view slot) {
+  if (CollectedInto().first != slot) return;
+  if (IsCollectedMoneySaved()) Preferences::Get().Remove(kUnsavedLocalMoneyKey);
+  Preferences::Get().Remove(kCollectedIntoKey);
 }
 
 void ForgetCollectedHomeMoney() {

@@ -22,6 +22,9 @@ int UncollectedHomeMoney();
 int CollectHomeMoney();
 /// After a save, which holds the collected money.
 void ForgetCollectedHomeMoney();
+/// Before the slot is deleted: collected money that its save holds goes with it, and what no save
+/// holds is free for the next slot that is played.
+void ReleaseHomeMoneyOf(std::string_view slot);
 
 /// Money as the screens write it: "1,234", and at least two digits, so "05".
 std::string FormatMoney(int amount);

@@ -230,6 +230,7 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> GameSavingPanel;
   Handle<Object> GameSavedPanel;
   Handle<Object> saveFailedPanel;
+  Handle<UiText> saveFailedMessage;
   /// Says that a family challenge is not saved.
   Handle<Object> challengeNotSavedPanel;
   Handle<Object> AutosavePanel;

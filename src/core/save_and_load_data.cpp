@@ -46,6 +46,7 @@ void PairSharedState(auto& record, auto copy) {
 }  // namespace
 
 void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileName) {
+  if (isSlotUnreadable_) throw std::runtime_error("the saved game cannot be read, and is kept");
   dataPath = SlotFile(fileName);
   GetPlayerPrefranceData(record);
 
@@ -57,26 +58,47 @@ void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileNam
   preferences.Set("File_Index", 0);
   if (!preferences.Flush()) throw std::runtime_error("the preferences cannot be written");
 
+  if (isFileSound_) KeepPrevious(dataPath);
+  // A folder where the file belongs would stop every save.
+  if (std::error_code error; std::filesystem::is_directory(dataPath, error)) MoveAside(dataPath);
   ReplaceFile(dataPath, record.ToJson());
-  std::string status;
-  Owner().Get<FileManager>().UpdateFileData(status, GetIconNumberPeriority(), record.cash);
+  isFileSound_ = true;
+  // The game is saved: a list that cannot be written is made again from the files when read.
+  try {
+    std::string status;
+    Owner().Get<FileManager>().UpdateFileData(status, GetIconNumberPeriority(), record.cash);
+  } catch (const std::exception& error) {
+    Log("the list of saved games is not up to date: {}", error.what());
+  }
 }
 
 std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fileName) {
+  bool isDamaged = false;
+  std::optional<SaveableItems1> record;
   try {
     dataPath = SlotFile(fileName);
-    if (!std::filesystem::exists(dataPath)) return std::nullopt;
-    SaveableItems1 record = SaveableItems1::FromJson(ReadFile(dataPath).value());
+    record =
+        ReadSavedGame(fileName, [&](const std::filesystem::path& file, const std::string& why) {
+          Log("{} cannot be used: {}", file.string(), why);
+          CopyAside(file);
+          isDamaged = true;
+        });
+  } catch (const std::exception& error) {
+    Log("{} cannot be used: {}", fileName, error.what());
+  }
+  isSlotUnreadable_ = isDamaged && !record;
+  std::error_code error;
+  isFileSound_ = record && !isDamaged && std::filesystem::is_regular_file(dataPath, error);
+  if (!record) return std::nullopt;
+  try {
     if (Preferences::Get().Int("MultiFiles_1") == 1) {
-      Setdata(record);
+      Setdata(*record);
     } else {
-      LoadPreviousGameData(record);
+      LoadPreviousGameData(*record);
     }
     return record;
   } catch (const std::exception& error) {
     Log("{} cannot be used: {}", dataPath.string(), error.what());
-    // The next autosave would overwrite it.
-    CopyAside(dataPath);
     return std::nullopt;
   }
 }

@@ -13,12 +13,16 @@ namespace morvane {
 /// StealManager gathers and rebuilds the other. It sits beside the city's FileManager.
 class SaveAndLoadData : public Component {
  public:
-  /// Completes the gathered record, replaces the slot's file and refreshes the slot index. Throws
-  /// when a file cannot be written; the earlier save is then whole.
+  /// Completes the gathered record, replaces the slot's file, keeping the one before, and refreshes
+  /// the slot index. Throws when the file cannot be written, and then the earlier save is whole;
+  /// and when the slot holds a game that could not be read, which is not written over.
   void SaveData(SaveableItems1 record, const std::string& fileName);
 
-  /// Reads the slot's file and applies its half. Nothing when there is no file that can be used.
+  /// Reads the slot's file, or the one before it when that is damaged, and applies its half.
+  /// Nothing when there is no file that can be used.
   std::optional<SaveableItems1> LoadData_1(const std::string& fileName);
+  /// The slot has a save file, and LoadData_1 could read no game from it.
+  bool IsSlotUnreadable() const { return isSlotUnreadable_; }
 
   /// The slot's icon: the proudest thing that the player has.
   int GetIconNumberPeriority() const;
@@ -30,6 +34,9 @@ class SaveAndLoadData : public Component {
   void LoadPreviousGameData(const SaveableItems1& record);
 
   std::filesystem::path dataPath;
+  bool isSlotUnreadable_ = false;
+  /// The slot's file is a whole save, worth keeping when it is replaced.
+  bool isFileSound_ = false;
 };
 
 }  // namespace morvane

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "core/save_record.h"
@@ -67,6 +69,55 @@ int ReadWhole(const Json& entry, const char* key) {
   return static_cast<int>(std::clamp(entry.value(key, 0.0), -kLargest, kLargest));
 }
 
+bool isIndexRebuilt = false;
+
+SaveDataOfSavedFiles ParsedIndex(const fs::path& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) throw std::runtime_error("it cannot be read");
+  const Json json = Json::parse(*text);
+  SaveDataOfSavedFiles index;
+  for (const Json& entry : json.at("fileData").get_ref<const Json::array_t&>()) {
+    FileData slot{.fileName = entry.value("fileName", ""),
+                  .date = entry.value("date", ""),
+                  .time = entry.value("time", ""),
+                  .filePic = ReadWhole(entry, "filePic"),
+                  .CurrentCredits = ReadWhole(entry, "CurrentCredits")};
+    if (CanBeFile(slot.fileName)) index.fileData.push_back(std::move(slot));
+  }
+  return index;
+}
+
+std::string Stamp(fs::file_time_type time, const char* format) {
+  const auto seconds =
+      std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(time));
+  const std::time_t since = std::chrono::system_clock::to_time_t(seconds);
+  std::tm local{};
+  localtime_r(&since, &local);
+  char text[32];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+/// An index of the save files in the folder, the last saved first.
+SaveDataOfSavedFiles IndexOfSaveFiles() {
+  std::vector<std::pair<fs::file_time_type, FileData>> found;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Get().Path(), error)) {
+    const std::string name = entry.path().stem().string();
+    if (!entry.is_regular_file(error) || entry.path().extension() != kExtension) continue;
+    if (!CanBeFile(name)) continue;
+    const fs::file_time_type time = entry.last_write_time(error);
+    found.emplace_back(time, FileData{.fileName = name,
+                                      .date = Stamp(time, "%d / %m / %Y"),
+                                      .time = Stamp(time, "%I: %M:%S %p"),
+                                      .CurrentCredits = SavedCash(name).value_or(0)});
+  }
+  std::ranges::sort(found, std::greater{}, [](const auto& slot) { return slot.first; });
+  SaveDataOfSavedFiles index;
+  for (auto& [time, slot] : found) index.fileData.push_back(std::move(slot));
+  return index;
+}
+
 std::size_t TrimmedLength(std::string_view name) {
   const std::u32string characters = FromUtf8(name);
   const std::size_t first = characters.find_first_not_of(U' ');
@@ -77,19 +128,27 @@ std::size_t TrimmedLength(std::string_view name) {
 
 std::optional<SaveDataOfSavedFiles> LoadFilesData() {
   const fs::path file = FileNamed(kIndexName);
-  if (!fs::exists(file)) return std::nullopt;
-
-  const Json json = Json::parse(ReadFile(file).value_or(""));
-  SaveDataOfSavedFiles index;
-  for (const Json& entry : json.at("fileData")) {
-    FileData slot{.fileName = entry.value("fileName", ""),
-                  .date = entry.value("date", ""),
-                  .time = entry.value("time", ""),
-                  .filePic = ReadWhole(entry, "filePic"),
-                  .CurrentCredits = ReadWhole(entry, "CurrentCredits")};
-    if (CanBeFile(slot.fileName)) index.fileData.push_back(std::move(slot));
+  std::error_code error;
+  if (!fs::exists(file, error) && !error) return std::nullopt;
+  try {
+    return ParsedIndex(file);
+  } catch (const std::exception& damage) {
+    Log("{} cannot be used ({}); it is made again from the saved games", file.string(),
+        damage.what());
+  }
+  MoveAside(file);
+  SaveDataOfSavedFiles index = IndexOfSaveFiles();
+  isIndexRebuilt = true;
+  try {
+    WriteSlotIndex(index);
+  } catch (const std::exception& failure) {
+    Log("{}", failure.what());
   }
   return index;
+}
+
+bool TakeIndexRebuiltNotice() {
+  return std::exchange(isIndexRebuilt, false);
 }
 
 void WriteSlotIndex(const SaveDataOfSavedFiles& index) {
@@ -127,14 +186,64 @@ std::string SlotFingerprint(std::string_view slot) {
   return fmt::format("{:016x}", hash);
 }
 
-std::optional<int> SavedCash(std::string_view slot) {
+std::optional<SaveableItems1> ReadSavedGame(std::string_view slot, const DamageReport& damaged) {
+  fs::path file;
   try {
-    const std::optional<std::string> text = ReadFile(SlotFile(slot));
-    if (!text) return std::nullopt;
-    return std::max(SaveableItems1::FromJson(*text).cash, 0);
-  } catch (const std::exception& error) {
-    Log("the money of {} cannot be read: {}", slot, error.what());
+    file = SlotFile(slot);
+  } catch (const std::invalid_argument&) {
     return std::nullopt;
+  }
+  for (const fs::path& candidate : {file, PreviousOf(file)}) {
+    std::error_code error;
+    if (!fs::exists(candidate, error)) continue;
+    try {
+      const std::optional<std::string> text = ReadFile(candidate);
+      if (!text) throw std::runtime_error("it cannot be read");
+      return SaveableItems1::FromJson(*text);
+    } catch (const std::exception& damage) {
+      if (damaged) damaged(candidate, damage.what());
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsUnreadable(std::string_view slot) {
+  bool isThere = false;
+  const std::optional<SaveableItems1> game =
+      ReadSavedGame(slot, [&](const fs::path&, const std::string&) { isThere = true; });
+  return isThere && !game;
+}
+
+bool HoldsGame(std::string_view slot) {
+  return ReadSavedGame(slot).has_value();
+}
+
+void SetAsideSlot(std::string_view slot) {
+  const fs::path file = SlotFile(slot);
+  for (const fs::path& candidate : {file, PreviousOf(file)}) {
+    std::error_code error;
+    if (fs::exists(candidate, error)) MoveAside(candidate);
+  }
+}
+
+std::optional<int> SavedCash(std::string_view slot) {
+  const std::optional<SaveableItems1> game = ReadSavedGame(slot);
+  if (!game) return std::nullopt;
+  return std::max(game->cash, 0);
+}
+
+void DeleteSlot(std::string_view slot) {
+  const fs::path file = SlotFile(slot);
+  std::error_code error;
+  fs::remove(file, error);
+  fs::remove(PreviousOf(file), error);
+  // A new slot of the same name must begin as new games do.
+  Preferences& preferences = Preferences::Get();
+  for (const char* suffix : {"", "isDeathByBank", "lastDeathByBank"}) {
+    preferences.Remove(fmt::format("{}{}", slot, suffix));
+  }
+  for (const char* naming : {"FirstHeistUnfinishedIn"}) {
+    if (preferences.Text(naming) == slot) preferences.Remove(naming);
   }
 }
 
@@ -142,7 +251,9 @@ void DeleteAllSlots() {
   const std::vector<fs::directory_entry> entries(fs::directory_iterator(DataFolder::Get().Path()),
                                                  {});
   for (const fs::directory_entry& entry : entries) {
-    if (entry.is_regular_file() && entry.path().extension() == kExtension) fs::remove(entry);
+    const bool isSave = entry.path().extension() == kExtension ||
+                        entry.path().string().ends_with(PreviousOf(kExtension).string());
+    if (entry.is_regular_file() && isSave) fs::remove(entry);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,13 @@ struct SaveDataOfSavedFiles {
   std::vector<FileData> fileData;
 };
 
-/// Nothing when no slot was ever listed. Entries whose names could not be files are left out.
-/// Throws when the file is there but cannot be used.
+struct SaveableItems1;
+
+/// Nothing when no slot was ever listed. Entries whose names could not be files are left out. A
+/// file that cannot be used is set aside, and the index made again from the save files there are.
 std::optional<SaveDataOfSavedFiles> LoadFilesData();
+/// True once after LoadFilesData had to make the index again.
+bool TakeIndexRebuiltNotice();
 /// Replaces the file as a whole, or throws.
 void WriteSlotIndex(const SaveDataOfSavedFiles& index);
 
@@ -32,10 +37,25 @@ void WriteSlotIndex(const SaveDataOfSavedFiles& index);
 std::string CurrentSlot();
 /// The slot's save file. Throws std::invalid_argument for a name that cannot be one.
 std::filesystem::path SlotFile(std::string_view slot);
+/// Hears of a file of the slot that is there but cannot be read, and why.
+using DamageReport = std::function<void(const std::filesystem::path& file, const std::string& why)>;
+/// The game saved in the slot: its last save, or the one before when that cannot be read. Nothing
+/// when neither can, or the slot has none.
+std::optional<SaveableItems1> ReadSavedGame(std::string_view slot,
+                                            const DamageReport& damaged = {});
+/// The slot has a save file, but no game can be read from it.
+bool IsUnreadable(std::string_view slot);
+/// A game can be read from the slot's files.
+bool HoldsGame(std::string_view slot);
+/// Keeps copies of the slot's save files aside and takes them away, so that the slot is empty.
+void SetAsideSlot(std::string_view slot);
+/// Deletes the slot's save files and the preferences that carry its name.
+void DeleteSlot(std::string_view slot);
+
 /// Tells one state of the slot's save file from another; the same for no file and one that cannot
 /// be read.
 std::string SlotFingerprint(std::string_view slot);
-/// The money in the slot's save file, or nothing when there is no file that can be read.
+/// The money of ReadSavedGame.
 std::optional<int> SavedCash(std::string_view slot);
 /// Deletes every save file and the index, and nothing else in the data folder.
 void DeleteAllSlots();

@@ -227,6 +227,8 @@ class StealManager : public Singleton<StealManager> {
   void DiractFillCarBox(StealableItem& item);
   void DiractFillCarTrunk(StealableItem& item, int trunkNumber);
   void LoadHouseInfo();
+  /// Says in the failure panel why a save failed.
+  void ExplainFailure() const;
   /// Shows the answer to a save by hand.
   Routine checkAdloaded(Handle<Object> answer);
   /// Those that succeeded in this city.

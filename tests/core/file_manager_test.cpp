@@ -102,19 +102,29 @@ TEST_F(SlotTest, AFailedWriteLosesNoSlotAndNoSave) {
   EXPECT_TRUE(std::filesystem::exists(SlotFile("Alpha")));
 }
 
-TEST_F(SlotTest, DeletingRemovesTheSaveFileButNotTheKeysOrTheLastSlot) {
+TEST_F(SlotTest, DeletingTakesAllOfTheSlotButNotTheLastOne) {
   OpenWith(IndexOf({"Morvane", "Alpha"}));
-  ReplaceFile(SlotFile("Alpha"), "{}");
+  ReplaceFile(SlotFile("Alpha"), R"({"cash": 800})");
+  ReplaceFile(PreviousOf(SlotFile("Alpha")), R"({"cash": 700})");
+  ReplaceFile(SlotFile("Morvane"), R"({"cash": 300})");
   Play(R"(stage pref Alpha 1
+          stage pref AlphalastDeathByBank 1
+          stage pref FileName Alpha
           tap Alpha
           tap Delete
           tap "Yes, delete"
           wait 1
-          expect pref Alpha = 1
+          expect not pref Alpha = 1
+          expect not pref AlphalastDeathByBank = 1
+          expect pref FileName = Morvane
           tap Morvane)");
   EXPECT_THAT(Listed(), ElementsAre("Morvane"));
   EXPECT_FALSE(std::filesystem::exists(SlotFile("Alpha")));
+  EXPECT_FALSE(std::filesystem::exists(PreviousOf(SlotFile("Alpha"))));
   EXPECT_ANY_THROW(Play("tap Delete"));
+
+  // Play goes on with the slot that is left, and shows its money.
+  Play("key Esc\nexpect text 300\ntap Play\nuntil shown pauseBtn\nexpect money = 300");
 }
 
 TEST_F(SlotTest, AnEntryThatIsNoFileNameIsIgnoredAndStrayNumbersAreHarmless) {
@@ -128,11 +138,33 @@ TEST_F(SlotTest, AnEntryThatIsNoFileNameIsIgnoredAndStrayNumbersAreHarmless) {
   EXPECT_THAT(credits, ElementsAre(0, 1'000'000'000, -1'000'000'000));
 }
 
-TEST_F(SlotTest, ADamagedIndexIsLeftAsItIs) {
-  OpenWith("{broken");
-  Create("Alpha");
-  Play("expect text \"cannot be read or written\"");
-  EXPECT_EQ(ReadFile(indexFile), "{broken");
+TEST_F(SlotTest, ADamagedIndexIsMadeAgainFromTheSavedGames) {
+  const char* kDamages[] = {"", "{broken", R"({"fileData":[{"fileName":"Beta","filePic":"x"}]})",
+                            R"({"fileData":{}})", "a folder"};
+  for (const std::string damage : kDamages) {
+    SCOPED_TRACE(damage);
+    session.Quit();
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+    ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
+    ReplaceFile(folder.Path() / "Beta.Tavrisk", R"({"cash": 50})");
+    if (damage == "a folder") {
+      std::filesystem::create_directory(indexFile);
+    } else {
+      ReplaceFile(indexFile, damage);
+    }
+    Play("until shown Play\n tap \"Saved games\"\n expect text \"has been made again\"\n tap OK");
+    EXPECT_THAT(Listed(), testing::UnorderedElementsAre("Alpha", "Beta"));
+    Play("expect text \"Credits: 900\"\n expect text \"Credits: 50\"");
+  }
+  // A save lists its slot first, and says that it saved.
+  Play(R"(tap Alpha
+          tap Load
+          until shown pauseBtn
+          tap saveBtn
+          until text "Game saved")");
+  EXPECT_EQ(Listed().front(), "Alpha");
 }
 
 TEST_F(SlotTest, ASlotWithMoneyIsContinued) {

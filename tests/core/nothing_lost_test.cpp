@@ -70,7 +70,7 @@ TEST_F(NothingLost, KilledWhileSavingTheSlotHoldsTheOldSaveOrTheNew) {
 }
 
 TEST_F(NothingLost, WhenTheDiskFillsUpTheSlotHoldsTheOldSaveOrTheNew) {
-  constexpr int kMostStepsOfASave = 22;
+  constexpr int kMostStepsOfASave = 34;
   for (int round = Rounds(6); round > 0; --round) {
     const int before = Level().totalMoney;
     bool saidSaved = false;

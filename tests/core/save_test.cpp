@@ -1,5 +1,7 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "core/home_screen.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
 #include "platform/storage/files.h"
@@ -69,14 +71,114 @@ TEST_F(Saves, AGameOfTheEarlierFormatLoadsFromItsFileAndThePreferences) {
   EXPECT_TRUE(Refs().deviceFrequency[3]);
 }
 
-TEST_F(Saves, AnUnusableFileIsKeptAsideAndOddNumbersIndexNothing) {
-  const auto file = folder.Path() / "firstSave.Tavrisk";
-  ReplaceFile(file, R"({"cash": 9)");
-  EnterCity();
-  EXPECT_EQ(Level().totalMoney, 0);
-  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"cash": 9)");
+/// What can become of a save file on a player's disk.
+struct Damage {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> apply;
+};
 
-  ReplaceFile(file, R"({"cash": 1e30, "currentCar": -7, "currentBag": 99, "bg1Number": -3,
+const Damage kDamages[] = {
+    {"cut short", [](const auto& file) { ReplaceFile(file, ReadFile(file)->substr(0, 200)); }},
+    {"garbled",
+     [](const auto& file) {
+       std::string text = *ReadFile(file);
+       for (std::size_t at = 7; at < text.size(); at += 97) text[at] = '\x9c';
+       ReplaceFile(file, text);
+     }},
+    {"of the wrong types", [](const auto& file) { ReplaceFile(file, R"({"cash": "lots"})"); }},
+    {"not an object", [](const auto& file) { ReplaceFile(file, "[1, 2]"); }},
+    {"empty", [](const auto& file) { ReplaceFile(file, ""); }},
+    {"missing", [](const auto& file) { std::filesystem::remove(file); }},
+    {"a folder",
+     [](const auto& file) {
+       std::filesystem::remove(file);
+       std::filesystem::create_directory(file);
+     }},
+};
+
+class DamagedSaves : public Saves {
+ protected:
+  /// Two saves: the slot's file holds 200 credits, and the one before it 100.
+  void SaveTwice() {
+    EnterCity();
+    for (const int money : {100, 200}) {
+      Level().totalMoney = money;
+      ASSERT_TRUE(Loot().SaveData(/*isAutosave=*/true));
+    }
+    session.Quit();
+  }
+  const std::filesystem::path file = folder.Path() / "firstSave.Tavrisk";
+};
+
+TEST_F(DamagedSaves, TheSaveBeforeStandsInForOneThatCannotBeRead) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    SaveTwice();
+    damage.apply(file);
+    Play("include parts/continue.play\nexpect money = 100");
+    // Saving again mends the slot and keeps the damaged file for rescue.
+    Level().totalMoney = 300;
+    ASSERT_TRUE(Loot().SaveData(/*isAutosave=*/true));
+    RestartCity();
+    EXPECT_EQ(Level().totalMoney, 300);
+    session.Quit();
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+  }
+}
+
+TEST_F(DamagedSaves, OneFailedReadIsNoLoss) {
+  SaveTwice();
+  {
+    const ReadFault failingDisk([&](const auto& read) { return read == file; });
+    Play("include parts/continue.play\nexpect money = 100");
+  }
+  RestartCity();
+  EXPECT_EQ(Level().totalMoney, 200);
+}
+
+TEST_F(DamagedSaves, AGameThatCannotBeReadAtAllIsKeptUntilHeChooses) {
+  SaveTwice();
+  kDamages[0].apply(file);
+  kDamages[1].apply(PreviousOf(file));
+  const std::optional<std::string> damaged = ReadFile(file);
+  Play(R"(until shown Play
+          tap Play
+          expect text "The saved game 'firstSave' cannot be read."
+          tap "Not now"
+          tap Play
+          until shown unreadableSlotPanel)");
+  EXPECT_EQ(ReadFile(file), damaged);
+
+  // In the city, before the home screen could ask, nothing is saved over it either.
+  Play("key Esc");
+  HomeScreen::Instance()->onPlayBtnClick(PlayMode::Continue);
+  Play("until shown pauseBtn\ntap saveBtn\nuntil text \"could not be read\"");
+  EXPECT_EQ(ReadFile(file), damaged);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+  EXPECT_TRUE(std::filesystem::exists(PreviousOf(file).string() + ".damaged"));
+
+  Play(R"(key Esc
+          tap pauseBtn
+          tap homeBtn
+          until shown Play
+          tap Play
+          tap "Start it anew"
+          until shown pauseBtn
+          stage money 40
+          tap saveBtn
+          until text "Game saved")");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+  RestartCity();
+  EXPECT_EQ(Level().totalMoney, 40);
+}
+
+TEST_F(Saves, OddNumbersInASaveIndexNothing) {
+  EnterCity();
+  session.Quit();
+  ReplaceFile(folder.Path() / "firstSave.Tavrisk",
+              R"({"cash": 1e30, "currentCar": -7, "currentBag": 99, "bg1Number": -3,
       "deviceFrequency": [true], "houseRestoreData": [{"Sold": -5}], "itemsInBag0": ["x_99999", "x"],
       "bughtedProducts": ["9_99|1", "junk"], "carsSelectedLookIndex": [77], "thiefKidnapingState": 12})");
   RestartCity();
@@ -97,6 +199,65 @@ TEST_F(Saves, AFailedSaveSaysSoAndLeavesTheOldOneAndTheWarning) {
   Play("key Esc\ntap homeBtn\nexpect shown WarningPanel");
   RestartCity();
   EXPECT_EQ(Level().totalMoney, 100);
+}
+
+TEST_F(Saves, HomeScreenMoneyIsCountedOnceWhereverASaveStops) {
+  using enum WriteStep;
+  // A save writes the preferences and their spare, keeps the save before, writes the slot file and
+  // the index, and the preferences once more at the end of the frame.
+  const struct {
+    const char* file;
+    WriteStep step;
+    int time;
+  } kStops[] = {
+      {"preferences.json", Create, 1},       {"preferences.json", Rename, 1},
+      {"preferences.json.spare", Rename, 1}, {"firstSave.Tavrisk", KeepPrevious, 1},
+      {"firstSave.Tavrisk", Write, 1},       {"firstSave.Tavrisk", Rename, 1},
+      {"FilesData.Tavrisk", Rename, 1},      {"preferences.json", Create, 2},
+      {"preferences.json", Rename, 2},       {"nothing", Create, 1},
+  };
+  EnterCity();
+  for (const auto& [stopFile, stopStep, stopTime] : kStops) {
+    SCOPED_TRACE(fmt::format("{} {} {}", stopFile, static_cast<int>(stopStep), stopTime));
+    ASSERT_TRUE(Loot().SaveData(/*isAutosave=*/true));
+    const int saved = Level().totalMoney;
+    session.Quit();
+    session.StagePreference("LocalMoney", 500);
+    Play("include parts/continue.play");
+    ASSERT_EQ(Level().totalMoney, saved + 500);
+    {
+      // What a kill at that moment leaves on the disk: nothing written from there on.
+      int seen = 0;
+      bool isStopped = false;
+      const WriteFault stop([&](const std::filesystem::path& file, WriteStep step) {
+        if (file.filename() == stopFile && step == stopStep) isStopped |= ++seen == stopTime;
+        return isStopped;
+      });
+      Loot().SaveData(/*isAutosave=*/true);
+      session.Quit();
+    }
+    RestartCity();
+    EXPECT_EQ(Level().totalMoney, saved + 500);
+  }
+}
+
+TEST_F(Saves, AGameOutlivesItsPreferences) {
+  EnterCity();
+  Play("stage money 2500\ntap saveBtn\nuntil text \"Game saved\"");
+  session.Quit();
+  std::filesystem::remove(folder.Path() / "preferences.json");
+  std::filesystem::remove(folder.Path() / "preferences.json.spare");
+  Play(R"(until shown Play
+          expect text 2,500
+          expect shown challengeButton
+          tap Play
+          until shown pauseBtn
+          expect money = 2500
+          stage money 2600
+          tap saveBtn
+          until text "Game saved")");
+  RestartCity();
+  EXPECT_EQ(Level().totalMoney, 2600);
 }
 
 TEST_F(Saves, MoneyFromTheHomeScreenReachesTheWalletExactlyOnce) {

@@ -4,6 +4,7 @@
 #include "core/level_manager.h"
 #include "core/money.h"
 #include "core/referance_manager.h"
+#include "core/slot_index.h"
 #include "core/view_distance.h"
 #include "loot/furniture_manager.h"
 #include "loot/steal_manager.h"
@@ -67,7 +68,10 @@ void LevelManager::OnEnable() {
 void LevelManager::OnStart() {
   Engine::Get().targetFrameRate = kFrameRate;
   const Preferences& preferences = Preferences::Get();
-  if (preferences.Int("isloadGame") != 1 && preferences.Int("isTotorialViewed") != 1) {
+  // A new game never takes the place of one that is saved in the slot.
+  const bool isNewGame = preferences.Int("isloadGame") != 1 &&
+                         preferences.Int("isTotorialViewed") != 1 && !HoldsGame(CurrentSlot());
+  if (isNewGame) {
     StartNewGame();
   } else {
     ads::HideBanner();

@@ -11,6 +11,7 @@
 #include "loot/stealable_item.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui_text.h"
 #include "story/thief_kidnap_cut_scene.h"
 #include "vehicles/car_bag.h"
 #include "vehicles/garage.h"
@@ -95,11 +96,20 @@ bool StealManager::SaveData(bool isAutosave) {
     ++savesMade_;
   } catch (const std::exception& error) {
     Log("print error at save data at stealmanager {}", error.what());
+    ExplainFailure();
   }
   if (!isAutosave || !succeeded) {
     StartRoutine(checkAdloaded(succeeded ? Refs().GameSavedPanel : Refs().saveFailedPanel));
   }
   return succeeded;
+}
+
+void StealManager::ExplainFailure() const {
+  const bool isUnreadable = Refs().saveAndLoad->Get<SaveAndLoadData>().IsSlotUnreadable();
+  Refs().saveFailedMessage->text =
+      isUnreadable ? "Your saved game could not be read, so nothing is saved over it. A copy of "
+                     "it is kept beside it, and the home screen offers to start it anew."
+                   : "The game could not be saved. Is the disk full? Your last save is unharmed.";
 }
 
 void StealManager::LoadData() {

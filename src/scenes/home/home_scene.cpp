@@ -40,6 +40,18 @@ void AddReplayAlert(Object& canvas, HomeScreen& home) {
   home.tutorialReplayAlertPanel = prompt.Root();
 }
 
+void AddUnreadableSlotPrompt(Object& canvas, HomeScreen& home) {
+  const Prompt prompt(canvas, "unreadableSlotPanel", "Saved game damaged", "warning", "");
+  prompt.AddWayBack("unreadableKeepBtn", "Not now");
+  prompt.AddChoice("unreadableAnewBtn",
+                   {.label = "Start it anew",
+                    .role = style::kStop,
+                    .onClick = Call(home, &HomeScreen::StartUnreadableSlotAnew)});
+  home.unreadableSlotPanel = prompt.Root();
+  home.unreadableSlotMessage = prompt.Message();
+  home.unreadableSlotMessage->readsTags = false;
+}
+
 /// Shows for a moment what the device has to say about a share or a link.
 void AddNotice(Object& canvas) {
   constexpr float kSeconds = 3;
@@ -78,6 +90,7 @@ void BuildHomeScene() {
   AddMainMenu(canvas, home, AddSlotPanel(panels, home));
   AddInformationPanel(panels, home);
   AddReplayAlert(panels, home);
+  AddUnreadableSlotPrompt(panels, home);
   AddServiceParts(panels, home, settings);
   home.moneyTextAnimation2 = AddMoneyCount(panels, "moneyTextAnimation2");
   AddNotice(canvas);

@@ -172,6 +172,7 @@ void AddSavePrompts(const City& city) {
                  "The game could not be saved. Is the disk full? Your last save is unharmed.");
   failure.AddWayBack("saveFailedOkBtn", "OK");
   refs.saveFailedPanel = failure.Root();
+  refs.saveFailedMessage = failure.Message();
 
   Prompt challenge(city.alerts, "challengeNotSavedPanel", "Not saved", "floppy",
                    "A challenge is played on a copy of your game, and is not saved. Your own game "

@@ -203,6 +203,11 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   // Bags, the box and the house: logistics.cpp
 
   static constexpr int kHousePrice = 70000;
+  /// What the panels that ask for money show.
+  static constexpr int kSaveFee = 1000;
+  static constexpr int kRepairPrice = 1000;
+  static constexpr int kBribe = 500;
+  static constexpr int kVideoCash = 500;
 
   /// The seat that the six operations below act on.
   Handle<CarBag> currentActionObject;

@@ -41,7 +41,6 @@ constexpr float kDoorsCloseAfter = 2.5f;
 constexpr float kGettingOutSeconds = 1;
 constexpr float kRadioPlaysOnFor = 5;
 constexpr float kResetHoldSeconds = 3;
-constexpr int kRepairPrice = 1000;
 
 constexpr int kPoliceFollowHint = 9;
 constexpr int kNothingLoadedHint = 30;

@@ -11,7 +11,6 @@ namespace morvane {
 namespace {
 
 constexpr int kPoliceAboutHint = 16;
-constexpr int kBribe = 500;
 constexpr std::string_view kCheckCall = "OffPolice";
 constexpr std::string_view kGiveUpCall = "OffPolice360";
 

@@ -7,7 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr int kSaveFee = 1000;
 constexpr float kRefusalDelay = 0.1f;
 constexpr float kOfferSeconds = 7;
 

@@ -9,7 +9,6 @@ namespace morvane {
 namespace {
 
 /// What a video pays a player who is short of money.
-constexpr int kVideoCash = 500;
 
 }  // namespace
 

@@ -135,7 +135,7 @@ void AddPrompts(Object& screen, BlackMarkeetManager& market) {
                     {.label = "OK",
                      .keys = {Key::Escape},
                      .onClick = Call(market, &BlackMarkeetManager::CloseInsufficientMoneyPanel)});
-  tooDear.AddVideoChoice("marketVideoBtn", "+500",
+  tooDear.AddVideoChoice("marketVideoBtn", "+" + FormatMoney(LevelManager::kVideoCash),
                          [] { Level().RewardWithVideo(CashVideo::BlackMarket); });
   market.insufficientMoney = tooDear.Root();
 }

@@ -1,5 +1,6 @@
 #include "scenes/screens/car_controls.h"
 
+#include "core/money.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
 #include "scenes/screens/prompt.h"
@@ -101,7 +102,7 @@ void AddRepairPopup(const City& city) {
   LevelManager& level = city.level;
   Prompt prompt(city.panels, "RepairPopup", "Wrecked!", "wrench",
                 "Your car has taken too many knocks. Repair it to drive on.");
-  prompt.AddChoice("repairPayBtn", {.label = "<sprite=0> 1,000",
+  prompt.AddChoice("repairPayBtn", {.label = Coins(LevelManager::kRepairPrice),
                                     .role = style::kGo,
                                     .keys = {Key::Enter},
                                     .onClick = Call(level, &LevelManager::payFineToRepairCar)});

@@ -2,6 +2,7 @@
 
 #include "core/effects/blinkers.h"
 #include "core/effects/tweeners.h"
+#include "core/money.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
@@ -153,7 +154,7 @@ void AddSavePrompts(const City& city) {
   Prompt fee(city.alerts, "saveFinePannel", "Keep your loot", "money_bag",
              "Save now, and carry on with all that you have.");
   AddCloseButton(fee.Dialog(), "fineNoBtn", Call(city.level, &LevelManager::FineNoBtnClick));
-  fee.AddChoice("fineYesBtn", {.label = "<sprite=0> 1,000",
+  fee.AddChoice("fineYesBtn", {.label = Coins(LevelManager::kSaveFee),
                                .role = style::kGo,
                                .onClick = Call(city.level, &LevelManager::FineYesBtnClick)});
   fee.AddVideoChoice("fineVideoBtn", "Free", Call(city.level, &LevelManager::SaveWithVideo));
@@ -209,7 +210,7 @@ void AddShortOfMoneyPanel(const City& city) {
   Prompt prompt(city.alerts, "InsufitientMoneyGlobal", "Not enough", "coin",
                 "You don't have enough credits. Sell some loot at the pawn shop.");
   prompt.AddWayBack("shortOfMoneyOkBtn", "OK");
-  prompt.AddVideoChoice("shortOfMoneyVideoBtn", "+500",
+  prompt.AddVideoChoice("shortOfMoneyVideoBtn", "+" + FormatMoney(LevelManager::kVideoCash),
                         Call(city.level, &LevelManager::RewardWithVideo, CashVideo::ShortOfMoney));
   city.refs.InsufitientMoneyGlobal = prompt.Root();
 }

@@ -430,7 +430,7 @@ void AddBuyHouseScreen(const City& city) {
   okay.clicked.Add([closeOffer] {
     if (Level().IshouseBaught) closeOffer();
   });
-  outcome.AddVideoChoice("houseVideoBtn", "+500",
+  outcome.AddVideoChoice("houseVideoBtn", "+" + FormatMoney(LevelManager::kVideoCash),
                          [] { Level().RewardWithVideo(CashVideo::House); });
   refs.HouseInfo = outcome.Root();
 }

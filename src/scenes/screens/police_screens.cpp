@@ -1,6 +1,7 @@
 #include "scenes/screens/police_screens.h"
 
 #include "core/effects/blinkers.h"
+#include "core/money.h"
 #include "opponents/handle_police_light.h"
 #include "scenes/city/city.h"
 #include "scenes/screens/prompt.h"
@@ -47,7 +48,7 @@ void AddBribePanel(const City& city) {
                                       .role = style::kStop,
                                       .keys = {Key::N},
                                       .onClick = Call(level, &LevelManager::RefuseBribe)});
-  prompt.AddChoice("bribeBtn", {.label = "<sprite=0> 500",
+  prompt.AddChoice("bribeBtn", {.label = Coins(LevelManager::kBribe),
                                 .role = style::kGo,
                                 .keys = {Key::Enter},
                                 .onClick = Call(level, &LevelManager::BribePoliceWithCash)});

@@ -4,6 +4,7 @@
 #include "scenes/city/city.h"
 #include "scenes/screens/common_parts.h"
 #include "scenes/screens/loot_screens.h"
+#include "scenes/screens/motion.h"
 #include "scenes/screens/touch_controls.h"
 
 namespace morvane {
@@ -50,6 +51,18 @@ Object& AddDropButton(const City& city, std::string name, Action onClick) {
   return button;
 }
 
+/// The progress panel takes a while to come, so the button pulses from the tap until the panel
+/// hides the controls.
+class AwaitsProgress : public Component {
+ public:
+  void Begin() {
+    if (Loot().isShownItemPlaceEmpty) Owner().Get<Pulse>().SetEnabled(true);
+  }
+  void OnDisable() override {
+    if (auto* pulse = Owner().Find<Pulse>()) pulse->SetEnabled(false);
+  }
+};
+
 }  // namespace
 
 void AddLootHud(const City& city) {
@@ -62,12 +75,17 @@ void AddLootHud(const City& city) {
       AddDropButton(city, "dropBoxBtn", Call(city.level, &LevelManager::BoxDropFromBtn));
   refs.moneyTextAnimation = AddMoneyCount(city.notices, "moneyTextAnimation");
 
-  const auto showProgress = [] {
+  Object& button = AddButton(*refs.playerControles, "progressBtn",
+                             At(kTopLeft, {style::kMargin, -232}, {60, 60}),
+                             {.icon = "trophy", .keys = {Key::O}})
+                       .Owner();
+  button.Add<Pulse>(0.1f, 0.5f).SetEnabled(false);
+  auto& awaits = button.Add<AwaitsProgress>();
+  button.Get<Button>().clicked.Add([&awaits] {
     Level().PlayClick();
+    awaits.Begin();
     Loot().ShowProgress();
-  };
-  AddButton(*refs.playerControles, "progressBtn", At(kTopLeft, {style::kMargin, -232}, {60, 60}),
-            {.icon = "trophy", .keys = {Key::O}, .onClick = showProgress});
+  });
 }
 
 }  // namespace morvane

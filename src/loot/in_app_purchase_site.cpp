@@ -34,7 +34,7 @@ int LitresOf(int model) {
 }  // namespace
 
 int EquippedBagModel() {
-  return std::clamp(Preferences::Get().Int("CurrentSelectedBag"), 0, kBagModelCount);
+  return std::clamp(Preferences::Get().Int("CurrentSelectedBag"), 1, kBagModelCount);
 }
 
 bool OwnsBagModel(int model) {

@@ -138,6 +138,13 @@ TEST_F(LootTest, NeitherLoadedLootNorTheMoneyOfASavedSaleCountsAsUnsaved) {
   EXPECT_FALSE(Level().isStealSomeThing || Level().isMoneyChange);
 }
 
+TEST_F(LootTest, AnEquippedBagOutOfRangeIsTheFirst) {
+  session.Quit();
+  session.StagePreference("CurrentSelectedBag", 0);
+  session.StagePreference("IsBag0", 2);
+  Play("include parts/continue.play\nexpect text 12L");
+}
+
 TEST_F(LootTest, AVideoPaysHalfAsMuchAgainAndTheLastSaleEndsTheVisit) {
   Steal({"Desk clock"});
   Play(R"(stage at pawn_shop/counter

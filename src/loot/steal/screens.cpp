@@ -62,7 +62,7 @@ void StealManager::ShowHud(bool isShown) {
 void StealManager::ShowInventoryPanel(bool isShown) {
   const ReferanceManager& refs = Refs();
   if (isShown) {
-    const int model = std::max(EquippedBagModel(), 1);
+    const int model = EquippedBagModel();
     refs.inventoryPannelBagCapacityText->text =
         fmt::format("CAPACITY: {}L", Loot().newBagCapacity.at(model - 1));
     refs.inventoryBagImg->picture = refs.inventoryBagNo.at(model - 1);

@@ -55,5 +55,6 @@ int Main(int argc, char** argv) {
 }  // namespace morvane
 
 int main(int argc, char** argv) {
-  return morvane::RunProgram("morvane", [&] { return morvane::Main(argc, argv); });
+  return morvane::RunProgram(
+      "morvane", [&] { return morvane::Main(argc, argv); }, /*tellsInAWindow=*/true);
 }

@@ -3,14 +3,16 @@
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/render/window.h"
 
 namespace morvane {
 
-int RunProgram(std::string_view name, const std::function<int()>& main) {
+int RunProgram(std::string_view name, const std::function<int()>& main, bool tellsInAWindow) {
   try {
     return main();
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
+    if (tellsInAWindow) ShowErrorMessage("Morvane cannot start", error.what());
     return 1;
   }
 }

@@ -9,8 +9,10 @@
 
 namespace morvane {
 
-/// Returns `main`'s exit code. If it throws, prints one line to standard error and returns 1.
-int RunProgram(std::string_view name, const std::function<int()>& main);
+/// Returns `main`'s exit code. If it throws, prints one line to standard error, and with
+/// `tellsInAWindow` shows it in a window too, and returns 1.
+int RunProgram(std::string_view name, const std::function<int()>& main,
+               bool tellsInAWindow = false);
 
 /// Reads "1280x720". Throws FatalError for anything else.
 Size2 ParseScreenSize(std::string_view text);

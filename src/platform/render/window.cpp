@@ -118,4 +118,8 @@ void Window::Present() {
   if (IsOpen() && !IsHeadless()) SDL_GL_SwapWindow(window_);
 }
 
+void ShowErrorMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace morvane

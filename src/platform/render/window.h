@@ -17,6 +17,10 @@ struct WindowOptions {
   bool isHeadless = true;
 };
 
+/// Tells the player in a window of its own, for one who started the program from a launcher and
+/// sees no terminal. Does nothing where there is no display.
+void ShowErrorMessage(const std::string& title, const std::string& text);
+
 /// The window and its OpenGL ES 3 context. Both are made when the first picture is asked for, so
 /// a run that never draws needs neither; until then the window only has a size.
 class Window : public Service<Window> {

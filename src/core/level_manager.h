@@ -127,6 +127,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// These two first warn of progress that has not been saved.
   void ReStartbtnClick();
   void HomebtnClick();
+  /// Loot or money has changed since the last save, and leaving now would lose it.
+  bool HasUnsavedProgress() const;
   /// Reloads the city at its last save, with no warning.
   void RestartNow();
   /// Goes home after a moment, once however often it is called.
@@ -372,7 +374,6 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   struct Flow {
     bool once = false;
   } flow_;
-  bool HasUnsavedProgress() const;
   void HideForGameOver();
   Routine EndGame();
 

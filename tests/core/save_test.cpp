@@ -4,6 +4,7 @@
 #include "core/home_screen.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
+#include "platform/engine.h"
 #include "platform/storage/files.h"
 #include "support/city_test.h"
 
@@ -258,6 +259,22 @@ TEST_F(Saves, AGameOutlivesItsPreferences) {
           until text "Game saved")");
   RestartCity();
   EXPECT_EQ(Level().totalMoney, 2600);
+}
+
+TEST_F(Saves, QuittingOfflineWarnsOfWhatIsNotSaved) {
+  EnterCity();
+  Play("stage offline\nuntil shown noInternet\ntap offlineQuitBtn");
+  EXPECT_TRUE(Engine::Get().IsQuitRequested());
+  RestartCity();
+  Level().AddCash(50);
+  Play(R"(stage offline
+          until shown noInternet
+          tap offlineQuitBtn
+          expect text "You will lose the loot and money"
+          tap Stay)");
+  EXPECT_FALSE(Engine::Get().IsQuitRequested());
+  Play("tap offlineQuitBtn\ntap offlineQuitAnywayBtn");
+  EXPECT_TRUE(Engine::Get().IsQuitRequested());
 }
 
 TEST_F(Saves, MoneyFromTheHomeScreenReachesTheWalletExactlyOnce) {

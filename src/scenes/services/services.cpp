@@ -1,6 +1,7 @@
 #include "scenes/services/services.h"
 
 #include "core/effects/tweeners.h"
+#include "core/level_manager.h"
 #include "core/money.h"
 #include "platform/device/local_ad_network.h"
 #include "platform/device/remote_settings.h"
@@ -83,9 +84,21 @@ void AddAnalytics(Object& root, const ServiceSettings& settings) {
 void AddConnectionGate(Object& root) {
   const Prompt prompt(root, "noInternet", "No internet", "warning",
                       "Morvane needs a network. Connect to one,\nand the game goes on by itself.");
-  prompt.AddChoice("offlineQuitBtn", {.label = "Quit", .role = style::kStop, .onClick = [] {
-                                        Engine::Get().RequestQuit();
-                                      }});
+  const Prompt warning(root, "offlineQuitWarning", "Quit?", "warning",
+                       "You will lose the loot and money that you have gained since your last "
+                       "save.");
+  warning.AddWayBack("offlineStayBtn", "Stay");
+  const auto quit = [] { Engine::Get().RequestQuit(); };
+  warning.AddChoice("offlineQuitAnywayBtn",
+                    {.label = "Quit", .role = style::kStop, .onClick = quit});
+  // As Home and Restart do, since without a network there is no saving first.
+  const auto quitOrWarn = [quit, shown = Handle<Object>(warning.Root())] {
+    const Handle<LevelManager> level = LevelManager::Instance();
+    if (level && level->HasUnsavedProgress()) return shown->SetActive(true);
+    quit();
+  };
+  prompt.AddChoice("offlineQuitBtn",
+                   {.label = "Quit", .role = style::kStop, .onClick = quitOrWarn});
   root.Add<CheckConnection>().noInternet = prompt.Root();
 }
 

@@ -183,7 +183,7 @@ void FileManager::EnterNameClosebtnClick() {
 
 void FileManager::EnterFileName() {
   PlayClickSound();
-  const std::string name = TextOfFileName->Text();
+  const std::string name = TrimmedName(TextOfFileName->Text());
   TextOfFileName->SetText("");
   if (!IsFreeSlotName(name, Listed())) {
     return Massage->Owner().Parent()->Get<Blink>()._Blink(Massage->Owner());

@@ -12,6 +12,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/typeface.h"
 #include "platform/ui/utf8.h"
 
 namespace morvane {
@@ -118,10 +119,26 @@ SaveDataOfSavedFiles IndexOfSaveFiles() {
   return index;
 }
 
-std::size_t TrimmedLength(std::string_view name) {
+/// Blanks that look like none, or like another: a name holds only the plain one.
+bool IsOddBlank(char32_t character) {
+  return character == U'\u00A0' || character == U'\u1680' ||
+         (character >= U'\u2000' && character <= U'\u200F') ||
+         (character >= U'\u2028' && character <= U'\u202F') ||
+         (character >= U'\u205F' && character <= U'\u206F') || character == U'\u3000' ||
+         character == U'\uFEFF';
+}
+
+/// Every character shows, in the fonts that the panel writes names in.
+bool IsDrawable(std::string_view name) {
+  static const Typeface title("title");
+  static const Typeface body("body");
+  // A malformed sequence would read as a question mark.
   const std::u32string characters = FromUtf8(name);
-  const std::size_t first = characters.find_first_not_of(U' ');
-  return first == characters.npos ? 0 : characters.find_last_not_of(U' ') - first + 1;
+  if (ToUtf8(characters) != name) return false;
+  return std::ranges::all_of(characters, [](char32_t character) {
+    return character >= U' ' && !IsOddBlank(character) && title.Draws(character) &&
+           body.Draws(character);
+  });
 }
 
 }  // namespace
@@ -257,12 +274,20 @@ void DeleteAllSlots() {
   }
 }
 
-bool IsFreeSlotName(std::string_view name, const std::vector<FileData>& listed) {
+std::string TrimmedName(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
+bool IsFreeSlotName(std::string_view typed, const std::vector<FileData>& listed) {
+  const std::string name = TrimmedName(typed);
   const auto hasName = [&](const FileData& slot) {
-    return Lowered(slot.fileName) == Lowered(name);
+    return Lowered(TrimmedName(slot.fileName)) == Lowered(name);
   };
-  return TrimmedLength(name) >= kShortestName && CanBeFile(name) && !IsReserved(name) &&
-         std::ranges::none_of(listed, hasName);
+  // A name that begins with a dot would make a hidden file.
+  return FromUtf8(name).size() >= kShortestName && !name.starts_with('.') && CanBeFile(name) &&
+         IsDrawable(name) && !IsReserved(name) && std::ranges::none_of(listed, hasName);
 }
 
 }  // namespace morvane

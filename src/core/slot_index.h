@@ -60,7 +60,10 @@ std::optional<int> SavedCash(std::string_view slot);
 /// Deletes every save file and the index, and nothing else in the data folder.
 void DeleteAllSlots();
 
-/// Whether the player may give a new slot this name.
+/// The name without the blanks around it.
+std::string TrimmedName(std::string_view name);
+/// Whether the player may give a new slot this name, once trimmed: one that every font of the
+/// panel draws whole, that no slot has, and that looks like none.
 bool IsFreeSlotName(std::string_view name, const std::vector<FileData>& listed);
 
 }  // namespace morvane

@@ -47,16 +47,42 @@ class SlotTest : public CityTest {
   const std::filesystem::path indexFile = folder.Path() / "FilesData.Tavrisk";
 };
 
-TEST(SlotName, OnlyANameThatIsSafeAsAFileAndAKeyIsFree) {
+TEST(SlotName, OnlyANameThatIsSafeAsAFileAndAKeyAndDrawnWholeIsFree) {
   const std::vector<FileData> listed{{.fileName = "Alpha"}};
-  for (const char* name : {" ab ", "Zoë", "firstSave", "IsBag", "Level 2", ".."}) {
+  for (const char* name : {" ab ", "Zoë", "firstSave", "IsBag", "Level 2", "a.b"}) {
     EXPECT_TRUE(IsFreeSlotName(name, listed)) << name;
   }
-  for (const char* name : {"", " a ", "ë", "ALPHA", "../up", "a\\b", "a\tb", "filesdata", "Morvane",
-                           "isGameSave", "IsBag3", "House_12_Sold", "version_1"}) {
+  for (const char* name : {"",
+                           " a ",
+                           "ë",
+                           "ALPHA",
+                           " Alpha ",
+                           "../up",
+                           "a\\b",
+                           "a\tb",
+                           "filesdata",
+                           "Morvane",
+                           "isGameSave",
+                           "IsBag3",
+                           "House_12_Sold",
+                           "version_1",
+                           "..",
+                           "...",
+                           ".hidden",
+                           "Москва",
+                           "Αθήνα",
+                           "東京",
+                           "Łódź İstanbul",
+                           "القاهرة",
+                           "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+                           "a\u200Bb",
+                           "\u00A0\u00A0",
+                           "ab\u00A0",
+                           "\xC3\x28\xC3\x28"}) {
     EXPECT_FALSE(IsFreeSlotName(name, listed)) << name;
   }
   EXPECT_FALSE(IsFreeSlotName(std::string(250, 'x'), listed));
+  EXPECT_EQ(TrimmedName("  Two words  "), "Two words");
 }
 
 TEST_F(SlotTest, ASaveRefreshesItsOwnEntryOrListsItIfThereIsRoom) {

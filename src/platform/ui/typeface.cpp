@@ -57,6 +57,10 @@ Typeface::Typeface(std::string_view name) : face_(std::make_unique<Face>()) {
 
 Typeface::~Typeface() = default;
 
+bool Typeface::Draws(char32_t character) const {
+  return FT_Get_Char_Index(face_->face, character) != 0;
+}
+
 float Typeface::Advance(char32_t character) const {
   const FT_Face face = face_->face;
   FT_Fixed advance = 0;

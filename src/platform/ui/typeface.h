@@ -33,6 +33,8 @@ class Typeface {
   explicit Typeface(std::string_view name);
   ~Typeface();
 
+  /// The font has a shape for the character.
+  bool Draws(char32_t character) const;
   /// How far the pen moves on, in ems.
   float Advance(char32_t character) const;
   GlyphImage Rasterize(const GlyphKey& glyph) const;

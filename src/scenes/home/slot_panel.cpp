@@ -49,7 +49,8 @@ void AddActions(Object& side, FileManager& files, HomeScreen& home) {
 void AddNameDialog(Object& panel, FileManager& files, HomeScreen& home) {
   const Prompt prompt(
       panel, "EnterName", "New game", "floppy",
-      "Choose another name: at least 2 letters, no slashes, and not one that is taken.");
+      "Choose another name: at least 2 letters that the game can show, no slash or leading dot, "
+      "and not one that is taken.");
   Object& body = prompt.Dialog().body;
   files.EnterName = prompt.Root();
   prompt.Picture().Owner().Get<UiRect>().SetLayout(At(kTop, {0, -52}, {92, 92}));

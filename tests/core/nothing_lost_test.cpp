@@ -69,6 +69,43 @@ TEST_F(NothingLost, KilledWhileSavingTheSlotHoldsTheOldSaveOrTheNew) {
   }
 }
 
+TEST_F(NothingLost, KilledWhileSavingOnASlowDiskTheHomeScreensMoneyCountsOnce) {
+  constexpr int kHomeMoney = 500;
+  constexpr auto kStepTakes = std::chrono::milliseconds(2);
+  for (int round = Rounds(5); round > 0; --round) {
+    const int saved = Level().totalMoney;
+    session.Quit();
+    session.StagePreference("LocalMoney", kHomeMoney);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+      Continue();
+      const WriteFault slowDisk([&](const auto&, WriteStep) {
+        std::this_thread::sleep_for(kStepTakes);
+        return false;
+      });
+      const char ready = 1;
+      if (write(ends[1], &ready, 1) != 1) _exit(1);
+      SaveOneCreditMore();
+      session.Quit();
+      _exit(0);
+    }
+    close(ends[1]);
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    close(ends[0]);
+    // A save and the frame after it take some 30 steps.
+    std::this_thread::sleep_for(kStepTakes * random.Int(0, 36));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    Continue();
+    ASSERT_THAT(Level().totalMoney, AnyOf(saved + kHomeMoney, saved + kHomeMoney + 1));
+    ASSERT_TRUE(SaveOneCreditMore());
+  }
+}
+
 TEST_F(NothingLost, WhenTheDiskFillsUpTheSlotHoldsTheOldSaveOrTheNew) {
   constexpr int kMostStepsOfASave = 34;
   for (int round = Rounds(6); round > 0; --round) {

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "support/city_test.h"
 #include "support/engine_test.h"
@@ -64,6 +65,21 @@ TEST_F(Hub, AfterADeathAtTheBankItsAdviceComesFirstAndEachHintLastsTenSeconds) {
   EXPECT_EQ(Banner(), "Get in to your car.");
   session.Wait(10);
   EXPECT_EQ(Banner(), "(hidden)");
+}
+
+TEST_F(Hub, TheHintBannerLiesOverTheMapAndThePointersButUnderAnOpenPanel) {
+  const auto layerOf = [](Object& object) { return object.Root().Get<Canvas>().Order(); };
+  Object& banner = *Refs().InstructionPannel;
+  Play("tap toggleSizeInner");
+  Level().ShowInstruction(84);
+  Play("wait 0.1");
+  EXPECT_GT(layerOf(banner), layerOf(*Refs().mapPanel));
+  EXPECT_GT(layerOf(banner), layerOf(*World::Get().FindObject("tutorials")));
+
+  Play("tap toggleSizeOuter\n tap progressBtn\n until shown progressOkBtn");
+  Level().ShowInstruction(84);
+  Play("wait 0.1");
+  EXPECT_LT(layerOf(banner), layerOf(*Refs().progressPanel));
 }
 
 TEST_F(Hub, TwoLevelsGainedAtOnceAreEachPaidAndMilestonesComeOneAtATime) {

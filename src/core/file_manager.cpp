@@ -127,8 +127,11 @@ void FileManager::AddRow(const FileData& slot) {
   row.Child(kIcon).Get<UiImage>().picture = iconsList.at(hasIcon ? slot.filePic : 0);
   row.Child(kName).Get<UiText>().text = slot.fileName;
   // What Continue gives, even when a save stopped before the index heard of it.
-  const int credits = SavedCash(slot.fileName).value_or(slot.CurrentCredits);
-  row.Child(kCredits).Get<UiText>().text = "Credits: " + FormatMoney(credits);
+  const std::optional<int> credits = SavedCash(slot.fileName);
+  row.Child(kCredits).Get<UiText>().text =
+      credits || !IsUnreadable(slot.fileName)
+          ? "Credits: " + FormatMoney(credits.value_or(slot.CurrentCredits))
+          : "Cannot be read";
   row.Child(kDate).Get<UiText>().text = slot.date;
   row.Child(kTime).Get<UiText>().text = slot.time;
   row.Get<Button>().clicked.Add(*this, [this, index = rows_.size()] { PrssedSlotButton(index); });

@@ -175,14 +175,17 @@ TEST_F(SlotTest, ADamagedIndexIsMadeAgainFromTheSavedGames) {
     for (const auto& entry : entries) std::filesystem::remove_all(entry);
     ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
     ReplaceFile(folder.Path() / "Beta.Tavrisk", R"({"cash": 50})");
+    ReplaceFile(folder.Path() / "Gamma.Tavrisk", R"({"cash": )");
     if (damage == "a folder") {
       std::filesystem::create_directory(indexFile);
     } else {
       ReplaceFile(indexFile, damage);
     }
     Play("until shown Play\n tap \"Saved games\"\n expect text \"has been made again\"\n tap OK");
-    EXPECT_THAT(Listed(), testing::UnorderedElementsAre("Alpha", "Beta"));
-    Play("expect text \"Credits: 900\"\n expect text \"Credits: 50\"");
+    EXPECT_THAT(Listed(), testing::UnorderedElementsAre("Alpha", "Beta", "Gamma"));
+    Play(
+        "expect text \"Credits: 900\"\n expect text \"Credits: 50\"\n expect text \"Cannot be "
+        "read\"");
   }
   // A save lists its slot first, and says that it saved.
   Play(R"(tap Alpha

@@ -259,8 +259,11 @@ void DeleteSlot(std::string_view slot) {
   for (const char* suffix : {"", "isDeathByBank", "lastDeathByBank"}) {
     preferences.Remove(fmt::format("{}{}", slot, suffix));
   }
-  for (const char* naming : {"FirstHeistUnfinishedIn"}) {
-    if (preferences.Text(naming) == slot) preferences.Remove(naming);
+  // A note of the first heist is its fingerprint, a blank and the slot.
+  const std::string heistNote = preferences.Text("FirstHeistUnfinishedIn");
+  const std::size_t blank = heistNote.find(' ');
+  if (blank != std::string::npos && heistNote.substr(blank + 1) == slot) {
+    preferences.Remove("FirstHeistUnfinishedIn");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/kits/first_person/usable.h"
 #include "platform/kits/touch/joystick.h"
 #include "platform/physics/collider.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "story/tutorials/totorial_control.h"
 #include "support/city_test.h"
@@ -201,14 +202,41 @@ TEST_F(TutorialTest, TheSkipAtTheStartPaysNothing) {
   ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, OneWhoQuitsRightAfterTheSkipKeepsTheReward) {
+// Whatever step the save of the reward stops at, a quit then leaves the reward paid once.
+class RewardSaveStopTest : public TutorialTest,
+                           public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(RewardSaveStopTest, OneWhoQuitsRightAfterTheSkipKeepsTheRewardOnce) {
   PlayHeist(4);
   const int money = Level().totalMoney;
-  Play("tap skipBtn");
-  RestartCity();
-  EXPECT_EQ(Level().totalMoney, money + TotorialControl::kReward);
+  {
+    const auto [stopFile, stopTime] = GetParam();
+    int seen = 0;
+    bool isStopped = false;
+    const WriteFault stop([&](const std::filesystem::path& file, WriteStep step) {
+      if (file.filename() == stopFile && step == WriteStep::Rename) isStopped |= ++seen == stopTime;
+      return isStopped;
+    });
+    Play("tap skipBtn");
+    session.Quit();
+  }
+  for (int quits = 0; quits < 2; ++quits) {
+    RestartCity();
+    EXPECT_EQ(Level().totalMoney, money + TotorialControl::kReward);
+  }
   ExpectFreePlay();
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstHeist, RewardSaveStopTest,
+                         testing::Values(std::pair{"preferences.json", 1},
+                                         std::pair{"firstSave.Tavrisk", 1},
+                                         std::pair{"preferences.json", 2}, std::pair{"nothing", 1}),
+                         [](const auto& stop) {
+                           std::string name =
+                               fmt::format("{}{}", stop.param.first, stop.param.second);
+                           std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
+                           return name;
+                         });
 
 TEST_F(TutorialTest, ALostBagIsHandedBack) {
   PlayHeist(3);

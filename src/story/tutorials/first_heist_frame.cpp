@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/effects/highlights.h"
 #include "core/effects/spring.h"
 #include "core/effects/tweeners.h"
@@ -24,8 +26,30 @@ namespace {
 
 constexpr int kRobPlacesHint = 1;
 constexpr int kBuyCrowbarHint = 205;
-/// Names the slot whose first heist has begun and not yet ended, by completion or by a skip.
+/// Names the slot whose first heist has begun and whose reward is not saved yet, after the
+/// fingerprint of its save file as the reward was being paid, or "-" before.
 constexpr std::string_view kUnfinishedHeistKey = "FirstHeistUnfinishedIn";
+constexpr std::string_view kNotPaying = "-";
+
+void NoteUnfinished(std::string_view fingerprint) {
+  Preferences::Get().Set(kUnfinishedHeistKey, fmt::format("{} {}", fingerprint, CurrentSlot()));
+}
+
+/// The fingerprint and the slot of the note; nothing when there is none.
+std::pair<std::string, std::string> Unfinished() {
+  const std::string note = Preferences::Get().Text(kUnfinishedHeistKey);
+  const std::size_t blank = note.find(' ');
+  if (blank == std::string::npos) return {};
+  return {note.substr(0, blank), note.substr(blank + 1)};
+}
+
+/// The current slot's first heist was left, and its reward has not reached the save: a save that
+/// stopped while paying it did not replace the file.
+bool IsUnsettled() {
+  const auto [fingerprint, slot] = Unfinished();
+  if (slot != CurrentSlot()) return false;
+  return fingerprint == kNotPaying || fingerprint == SlotFingerprint(slot);
+}
 
 /// The values of the preference "TutorialSkipped".
 enum Outcome { kCompleted = 1, kSkipped };
@@ -56,7 +80,7 @@ void TotorialControl::Begin() {
   step = kTryDoor;
   isTotorialRunning = Level().isTotorialAisRuuning = true;
   savedMoney = Level().totalMoney;
-  Preferences::Get().Set(kUnfinishedHeistKey, CurrentSlot());
+  NoteUnfinished(kNotPaying);
 
   refs.FPSplayer->SetPosition(PlayerPosition);
   refs.FPSplayer->FindInChildren<Look>()->SetAngles({PlayerRotation.y, -PlayerRotation.x});
@@ -127,7 +151,6 @@ void TotorialControl::GiveBackPauseAndMap() {
 
 void TotorialControl::EndFirstHeist() {
   isTotorialRunning = Level().isTotorialAisRuuning = false;
-  Preferences::Get().Remove(kUnfinishedHeistKey);
   music->Stop();
   if (uiTutorialScript) uiTutorialScript->TutorialComplete();
   Refs().joyStic->axes = Joystick::Axes::Both;
@@ -162,11 +185,17 @@ void TotorialControl::Dismiss() {
   if (uiTutorialScript) uiTutorialScript->Remove();
   // The first theft saves the game, which then goes on without the tutorial: one who quit after it
   // comes back to what the skip would have left him.
-  const bool wasLeft = Preferences::Get().Text(kUnfinishedHeistKey) == CurrentSlot();
-  if (wasLeft && !GameManager::Instance().isGameLoadByChalangeInApp) {
-    Preferences::Get().Remove(kUnfinishedHeistKey);
-    PayForSkip();
-  }
+  if (GameManager::Instance().isGameLoadByChalangeInApp) return;
+  if (IsUnsettled()) return PayForSkip();
+  if (Unfinished().second == CurrentSlot()) Preferences::Get().Remove(kUnfinishedHeistKey);
+}
+
+void TotorialControl::PayReward() {
+  // Until the save holds the reward, the note says that it is owed; once the file has changed,
+  // that it is paid, even if the preferences never heard of the save.
+  NoteUnfinished(SlotFingerprint(CurrentSlot()));
+  Level().AddCash(kReward);
+  if (Loot().SaveData(/*isAutosave=*/true)) Preferences::Get().Remove(kUnfinishedHeistKey);
 }
 
 void TotorialControl::Abandon() {
@@ -178,6 +207,7 @@ void TotorialControl::Abandon() {
 
 void TotorialControl::OnSkipBtnclick() {
   Abandon();
+  Preferences::Get().Remove(kUnfinishedHeistKey);
   Level().ShowInstruction(kRobPlacesHint);
 }
 
@@ -193,8 +223,7 @@ void TotorialControl::PayForSkip() {
   constexpr float kMarketAfter = 2.6f;
   Preferences::Get().Set("TutorialSkipped", kSkipped);
   MarkAsSeen();
-  Level().AddCash(kReward);
-  Loot().SaveData(/*isAutosave=*/true);
+  PayReward();
   CallLater("MarketAfterSkip", kMarketAfter, [this] { StartBlackMarketTutorial(); });
 }
 
@@ -204,8 +233,7 @@ void TotorialControl::CompleteTotorial() {
   ShowCityLife();
   // The first theft has saved the tutorial as seen, so one who quits at the panel never comes back
   // to it: the reward is paid and saved as it opens, and its button only closes it.
-  Level().AddCash(kReward);
-  Loot().SaveData(/*isAutosave=*/true);
+  PayReward();
   PlayTutorialCompletePanel();
 }
 

@@ -211,6 +211,8 @@ class TotorialControl : public Singleton<TotorialControl> {
   void Abandon();
   /// The skip's reward, and the black-market tutorial after it.
   void PayForSkip();
+  /// Pays the reward and saves it, once, whatever step the save stops at.
+  void PayReward();
   Routine OpenCompletionPanel();
 
   // black_market_tutorial.cpp

@@ -65,9 +65,9 @@ void pedestrians::PlayerInview() {
   StartRoutine(CheckSuspicion());
 }
 
+// Once for each sighting: the cone reports again only after he has lost sight of the player.
 Routine pedestrians::CheckSuspicion() {
   co_await Seconds(1);
-  isPlayerInVew = false;
   LevelManager& level = Level();
   if (isDie || !level.isplayerOppningLock || level.isPoliceFollowing) co_return;
   level.CallTheCop(Owner().Position());
@@ -81,7 +81,8 @@ void pedestrians::TakeDamage(Vec3 point, int damage) {
   if (health > 0) return;
   ShowWound(point);
   CryOut(DeathCry(isFemail));
-  FallDead();
+  constexpr bool kHasStunnedFall = false;
+  FallDead("death", kHasStunnedFall);
   Level().DestoyObject(Owner());
 }
 

@@ -59,12 +59,12 @@ void Mortal::CryOut(AudioSource& voice) const {
   voice.Play();
 }
 
-void Mortal::FallDead(std::string_view deaths) {
+void Mortal::FallDead(std::string_view deaths, bool hasStunnedFall) {
   isDie = true;
   if (nav) nav->SetEnabled(false);
   anim->speed = 1;
   anim->SetEnabled(true);
-  anim->SetTrigger(IsStunGunHeld()
+  anim->SetTrigger(hasStunnedFall && IsStunGunHeld()
                        ? "deathStunGun"
                        : fmt::format("{}{}", deaths, Random::Get().Int(1, kDeathCount + 1)));
   capsule->SetEnabled(false);

@@ -53,9 +53,9 @@ class Mortal : public Person, public Damageable {
   bool UsesAgent() const override { return !isDie; }
   /// Plays one of the registry's sounds from where he stands.
   void CryOut(AudioSource& voice) const;
-  /// Sets `isDie` and drops him: by the animator's trigger "deathStunGun" for the stun gun, else by
-  /// `deaths` followed by 1, 2 or 3.
-  void FallDead(std::string_view deaths = "death");
+  /// Sets `isDie` and drops him: by the animator's trigger "deathStunGun" for the stun gun, unless
+  /// he has no such fall, else by `deaths` followed by 1, 2 or 3.
+  void FallDead(std::string_view deaths = "death", bool hasStunnedFall = true);
   void Revive(int fullHealth);
   /// Takes damage when that collision is with the player's moving car.
   void CheckRunOver(const Collision& collision);

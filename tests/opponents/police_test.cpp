@@ -8,9 +8,11 @@
 #include "opponents/police_car.h"
 #include "opponents/police_man.h"
 #include "opponents/sensing_jobs.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/ui_text.h"
 #include "support/city_test.h"
 
 namespace morvane {
@@ -209,18 +211,32 @@ TEST_F(PoliceTest, ThePatrolCarLetsAnInnocentGoButNotASuspect) {
   Play("until shown gameOverPannel within 8");
 }
 
-TEST_F(PoliceTest, AStrollerReportsLockPickingEachTimeThatHeSeesIt) {
+TEST_F(PoliceTest, AStrollerWhoWatchesALockBeingPickedReportsItOnce) {
   const Object& stroller = World::Get().Find<pedestrians>()->Owner();
-  const auto pickALockBeforeHim = [&] {
+  StandAt(stroller.Position() + stroller.Forward() * 6.0f);
+  Level().isplayerOppningLock = true;
+  int reports = 0;
+  const UiText& hint = Refs().InstructionPannel->Child(0).Get<UiText>();
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    session.Step();
+    if (!Refs().InstructionPannel->IsActive()) continue;
+    reports += hint.text.find("red-handedly") != std::string::npos;
     Level().hileInstrucetionpanel();
-    StandAt(stroller.Position() + stroller.Forward() * 6.0f);
-    Level().isplayerOppningLock = true;
-    Play("until text red-handedly within 3");
-    Level().isplayerOppningLock = false;
-    Play("stage at jefferson\nwait 3");
-  };
-  pickALockBeforeHim();
-  pickALockBeforeHim();
+  }
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(PoliceTest, OnlyTheCrowdFallsStunnedFromTheStunGun) {
+  constexpr int kStunGun = 15;
+  Level().weaponNumber = kStunGun;
+  auto& stroller = *World::Get().Find<pedestrians>();
+  auto& walker = *World::Get().Find<newPedestrians>();
+  stroller.TakeDamage(stroller.Owner().Position(), 10);
+  walker.TakeDamage(walker.Owner().Position(), 10);
+  session.Wait(0.5f);
+  EXPECT_THAT(stroller.anim->CurrentState(), testing::StartsWith("death"));
+  EXPECT_NE(stroller.anim->CurrentState(), "deathStunGun");
+  EXPECT_EQ(walker.anim->CurrentState(), "deathStunGun");
 }
 
 TEST_F(PoliceTest, ACrowdPedestrianWhoIsRunOverDropsCashAndIsPutBack) {

@@ -134,7 +134,7 @@ void Door::OffAnimation() {
 
 void Door::BeginSeatWait() {
   // The driver's door swings open and shut again meanwhile.
-  constexpr float kSeatWait = 2;
+  constexpr float kSeatWait = 3;
   canSitPlayer = false;
   CancelCalls("canSitPlayer");
   CallLater("canSitPlayer", kSeatWait, [this] { canSitPlayer = true; });

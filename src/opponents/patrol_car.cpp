@@ -38,7 +38,7 @@ void Wondring_Police::OnFrame() {
     return;
   }
   state = PoliceState::Wondring;
-  DriveWithCare();
+  ResumeCruising();
   // Wherever the alarm has left it, it goes on round to its post, out of the traffic's way.
   const bool isBoundForPost = nav->Destination() == PatrolPoint(0);
   if (!isBoundForPost && IsWithin(kNearEnough)) HeadForNextPoint();

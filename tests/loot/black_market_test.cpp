@@ -120,6 +120,16 @@ TEST_F(BlackMarketTest, TheBoxTakesThePlaceOfATool) {
   EXPECT_FALSE(Level().isPlayerHaveCrowbar);
 }
 
+TEST_F(BlackMarketTest, LeavingTheShopRemindsHimWhatTheToolsAreFor) {
+  Play(R"(
+    stage at black_market/entrance
+    wait 1
+    expect not text "Rob secure places"
+    walk black_market
+    expect text "Rob secure places"
+  )");
+}
+
 TEST_F(BlackMarketTest, EveryLockedPlaceAlertsUntilItsToolsAreOwned) {
   const std::vector<ToolAlert*> alerts = World::Get().All<ToolAlert>();
   ASSERT_EQ(alerts.size(), 6);

@@ -4,9 +4,11 @@
 #include "core/tags.h"
 #include "loot/black_market.h"
 #include "loot/door.h"
+#include "opponents/player_detection.h"
 #include "platform/kits/first_person/breakable_glass.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/city/characters.h"
 #include "scenes/city/city.h"
 #include "scenes/city/map_places.h"
 #include "scenes/models/people.h"
@@ -30,6 +32,19 @@ void AddDealer(const City& city) {
   dealer.SetTag(kUsableTag);
   dealer.Add<BoxCollider>(kReach, kMiddle).SetTrigger(true);
   dealer.Add<BlackMarkeet>();
+}
+
+/// The shop floor, from the door to the back wall: leaving it reminds him what the tools are for.
+void AddMarketExit(const City& city) {
+  constexpr Vec3 kSize{9.6f, 3, 7.8f};
+  constexpr Vec3 kFromEntrance{0, 1.5f, 2.3f};
+  const Building& market = city.buildings.at("black_market");
+  const Vec3 entrance = market.Spot("entrance").object->Position();
+  const Vec3 dealer = market.Spot("dealer").object->Position();
+  Object& zone = market.root->AddChild(std::string(PlayerDetection::kBlackMarketExit));
+  zone.SetPose(entrance, LookRotation(Flat(dealer - entrance)));
+  MakeSensor(zone, BoxForm{.size = kSize, .center = kFromEntrance});
+  zone.Add<PlayerDetection>();
 }
 
 void AddToolAlert(const City& city, const Place& place, std::string_view tag) {
@@ -71,6 +86,7 @@ void GlazeShop(const Building& shop) {
 
 void AddShops(const City& city) {
   AddDealer(city);
+  AddMarketExit(city);
   for (std::size_t index = 0; index < std::size(kAlertedPlaces); ++index) {
     AddToolAlert(city, city.places.Get(kAlertedPlaces[index]), tags::kLockedPlaces[index]);
   }

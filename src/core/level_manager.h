@@ -156,6 +156,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// Shows hint `i` of data/hints.json, unless what is going on forbids it.
   void ShowInstruction(int i);
   void hileInstrucetionpanel();
+  /// Shows the last hint again, for one who missed it before it hid itself.
+  void showLocalInc();
 
   // Money and experience: money.cpp
 

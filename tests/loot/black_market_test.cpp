@@ -120,12 +120,16 @@ TEST_F(BlackMarketTest, TheBoxTakesThePlaceOfATool) {
   EXPECT_FALSE(Level().isPlayerHaveCrowbar);
 }
 
-TEST_F(BlackMarketTest, LeavingTheShopRemindsHimWhatTheToolsAreFor) {
+TEST_F(BlackMarketTest, LeavingTheShopRemindsHimWhatTheToolsAreForAsOftenAsHeAsks) {
   Play(R"(
     stage at black_market/entrance
     wait 1
     expect not text "Rob secure places"
     walk black_market
+    expect text "Rob secure places"
+    wait 10.5
+    expect not text "Rob secure places"
+    tap hintBtn
     expect text "Rob secure places"
   )");
 }

@@ -136,6 +136,10 @@ void LevelManager::ShowHintRow(int number) {
   if (!IsGuided(*this)) CallLater(kHideCall, kHintSeconds, [this] { hileInstrucetionpanel(); });
 }
 
+void LevelManager::showLocalInc() {
+  if (hints_.currentInstruction != 0) ShowInstruction(hints_.currentInstruction);
+}
+
 void LevelManager::RepeatInstruction() {
   constexpr int kNeedsNoReminder = 10000;
   if (hints_.isInsutructionShowing || IsGuided(*this) || isplayerInHouse) return;

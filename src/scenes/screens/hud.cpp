@@ -146,6 +146,9 @@ void AddHud(City& city) {
 
   AddBagButton(city);
   AddHintBanner(city);
+  AddButton(
+      top, "hintBtn", At(kTopLeft, {style::kMargin, -300}, {60, 60}),
+      {.icon = "bulb", .keys = {Key::L}, .onClick = Call(city.level, &LevelManager::showLocalInc)});
   refs.moneyTextAnimation2 = AddMoneyCount(city.alerts, "moneyTextAnimation2");
 }
 

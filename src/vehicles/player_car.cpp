@@ -156,7 +156,7 @@ void GetInTheCar::PickUpItem() {
   if (level.isTotorialAisRuuning && level.isPlayerNearPawnShop) return;
   if (!Loot().isShownItemPlaceEmpty) return level.ShowInstruction(kHandsFullHint);
   if (Loot().isPlayerHoldCarBox) return level.ShowInstruction(kBoxInHandsHint);
-  if (level.isTotorialAisRuuning && !Owner().IsActive()) return;
+  if (!Owner().IsActive()) return;
   level.PlayerGetInTheCar(*Owner().FindInParents<VehicleController>());
 }
 

@@ -53,7 +53,7 @@ class carAssories : public Component {
   std::vector<Handle<Object>> carDoors;
   /// The figure of the driver.
   Handle<Object> player;
-  /// Carries the GetInTheCar. While it is hidden, the first heist lets nobody in.
+  /// Carries the GetInTheCar. While a tutorial hides it, the car lets nobody in.
   Handle<Object> getInCar;
   /// Optional: the loot in the trunk lies below it.
   Handle<Object> carTrunck;

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/kits/minimap/map_item.h"
 #include "platform/kits/minimap/minimap.h"
+#include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -16,6 +17,7 @@
 #include "story/tutorials/totorial_control.h"
 #include "story/tutorials/tutorial_zones.h"
 #include "vehicles/navigation_manager.h"
+#include "vehicles/player_car.h"
 #include "vehicles/route_graph.h"
 
 namespace morvane {
@@ -30,6 +32,10 @@ constexpr int kDriveToMarketHint = 120;
 constexpr int kStartedEvent = 36;
 constexpr int kSkippedEvent = 37;
 constexpr int kCompletedEvent = 41;
+
+/// The route's own place, which no pin of the map has: tapping the black market's pin offers to
+/// set a destination, not to remove this one.
+constexpr std::string_view kRoutePlace = "5_50000";
 
 bool HasCrowbar() {
   return OwnsDevice(devices::kCrowbar);
@@ -156,6 +162,7 @@ void TotorialControlB::StartTotorial() {
 
 void TotorialControlB::SetOff() {
   constexpr Color kRouteGrey{0.5f, 0.5f, 0.5f, 1};
+  constexpr float kLocksCarAfter = 2;
   LevelManager& level = Level();
   step = kCloseMap;
   level.isTotorialBisRuuning = true;
@@ -166,7 +173,7 @@ void TotorialControlB::SetOff() {
   CloseDetours(true);
   NavigationManager& navigation = *NavigationManager::Instance();
   navigation.RemoveDestinationPath();
-  navigation.EndNode(*blackMarketNode, kRouteGrey, blackMarkeetPoint->info);
+  navigation.EndNode(*blackMarketNode, kRouteGrey, std::string(kRoutePlace));
   navigation.SetDestinationPath();
 
   for (const Handle<Object> thing : thingsToDeActivateInBM) thing->SetActive(false);
@@ -174,15 +181,19 @@ void TotorialControlB::SetOff() {
   ReachAtPawnShop->SetActive(false);
   roadSigns->SetActive(true);
   carExitBtn->interactable = false;
+  Tutorial().particleAtGarage->SetActive(false);
   Tutorial().HideAllIcons();
   blackMarkeetPoint->Icon()->color = kWhite;
   level.ShowInstruction(kDriveToMarketHint);
+  if (level.CurrentDrivenCar) car_ = level.CurrentDrivenCar->Owner().Get<carAssories>();
+  CallLater("LockCar", kLocksCarAfter, [this] { LockCar(true); });
 }
 
 void TotorialControlB::Arrive() {
   step = kGoIn;
   Shield->SetActive(true);
   carExitBtn->interactable = true;
+  LockCar(true);
   Level().ShowInstruction(Level().isPlayerInCar ? kGetOutHint : kBuyCrowbarHint);
 }
 
@@ -199,6 +210,7 @@ void TotorialControlB::LimitMarketToCrowbar(bool isLimited) {
 void TotorialControlB::Finish() {
   constexpr float kCompletesAfter = 5;
   step = kDone;
+  LockCar(false);
   Level().ShowInstruction(kSelectCrowbarHint);
   Level().SendEvent(kCompletedEvent);
   Preferences::Get().Set("totorialBPart", 1);
@@ -217,6 +229,7 @@ void TotorialControlB::ShowComplete() {
 
 void TotorialControlB::RestoreCity() {
   step = kNotStarted;
+  LockCar(false);
   Level().isTotorialBisRuuning = false;
   Level().hileInstrucetionpanel();
   music->Stop();
@@ -233,6 +246,11 @@ void TotorialControlB::CloseDetours(bool areClosed) {
   constexpr int kDetours[] = {7, 149};
   const Object& points = *NavigationManager::Instance()->NavigationPointsParent;
   for (const int index : kDetours) points.Child(index).Get<NodeInfo>().walkable = !areClosed;
+}
+
+void TotorialControlB::LockCar(bool isLocked) {
+  CancelCalls("LockCar");
+  if (car_) car_->getInCar->SetActive(!isLocked);
 }
 
 Routine TotorialControlB::PulseToolButtons() {

@@ -13,6 +13,7 @@ class Button;
 class MapItem;
 class PlayerDetector;
 class UiImage;
+class carAssories;
 
 /// The crowbar errand. A player without a crowbar who drives up to the pawn shop is offered a
 /// guided trip to the black market to buy one. It ends through the first heist's completion panel.
@@ -77,12 +78,15 @@ class TotorialControlB : public Singleton<TotorialControlB> {
   void ShowComplete();
   void RestoreCity();
   void CloseDetours(bool areClosed);
+  /// Keeps him out of the car that brought him, so that he cannot drive off before buying.
+  void LockCar(bool isLocked);
 
   Routine PulseToolButtons();
   void ApplyValue();
   void CheckOpecity();
 
   Vec3 totorialBtnTxtCurrentPos;
+  Handle<carAssories> car_;
   Seesaw<int> seesaw_;
   int num = 0;
 };

@@ -113,12 +113,16 @@ void CutSceneManager::PublicCheckForDestroy() {
 }
 
 void CutSceneManager::CheckForDestory() {
+  // Shut at once, whatever a scene has left it doing.
+  Animator& door = doorOldThiefHouse->Get<Animator>();
+  door.Reset();
+  door.ApplyPose();
   const bool hasMoved = Refs().family.isFamilyMovedToNewHouse;
+  // The kid at the old house stays as the scenes left him: the opening takes him out of the room.
   if (hasMoved) {
     DestroyAll({GirlWackingTvAtOldHouse, kidisCringInOldHouse});
   } else {
     GirlWackingTvAtOldHouse->SetActive(true);
-    kidisCringInOldHouse->SetActive(true);
   }
   GirlWackingTvAtNewHouse->SetActive(hasMoved);
   kidisCringInNewHouse->SetActive(hasMoved);

@@ -50,7 +50,9 @@ TEST_F(StoryTest, TheOpeningPlaysToItsEndAndPlayBegins) {
           until tappable skipOpeningBtn within 1
           until shown learnBtn within 40
           expect event CutsceneVideo_Stopped
-          expect not shown skipOpeningBtn and not shown letterbox)");
+          expect not shown skipOpeningBtn and not shown letterbox
+          wait 11)");
+  EXPECT_FALSE(Refs().cutSceceManager->kidisCringInOldHouse->IsActive());
 }
 
 TEST_F(StoryTest, ATimerAdWaitsForTheEndOfAScene) {

@@ -79,7 +79,7 @@ void CarStarter::SwitchKit(bool isOn) {
   car.Get<VehicleAudio>().SetEnabled(isOn);
   car.Get<VehicleInput>().SetEnabled(isOn);
   car.Get<BodyPause>().SetEnabled(isOn);
-  car.Get<VehicleDamage>().SetEnabled(isOn && TakesDamage());
+  car.Get<VehicleDamage>().SetEnabled(isOn && isVehicleDamage);
   car.Get<Rigidbody>().SetDrag(isOn ? 0 : kParkedDrag);
   car.Get<Rigidbody>().SetAngularDrag(isOn ? 0 : kParkedDrag);
 }
@@ -93,14 +93,10 @@ void CarStarter::StopTheCar() {
 }
 
 // On his first heist he could not pay for a repair.
-bool CarStarter::TakesDamage() const {
-  return isVehicleDamage && !Level().isTotorialAisRuuning;
-}
-
 void CarStarter::TakeImpact(const Impact& impact) {
   if (std::exchange(collideAgain, true)) return;
   CallLater("collideAgain", kImpactCooldown, [this] { collideAgain = false; });
-  if (!TakesDamage() || !impact.isEntry || !Owner().HasTag(tags::kPlayer)) return;
+  if (!isVehicleDamage || !impact.isEntry || !Owner().HasTag(tags::kPlayer)) return;
   if (impact.collision.other.Owner().HasTag(tags::kPoliceCar)) return;
 
   float& health = Level().currentCarHealth;

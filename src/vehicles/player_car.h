@@ -31,7 +31,6 @@ class CarStarter : public Component {
 
  private:
   void SwitchKit(bool isOn);
-  bool TakesDamage() const;
   void TakeImpact(const Impact& impact);
 
   /// An impact was taken a moment ago, so the next is free.

@@ -281,10 +281,10 @@ TEST_F(TutorialTest, EveryPointerCanBeFollowedByKeyboard) {
   ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, CrashesCostNothingAndTheMarketStaysShut) {
+TEST_F(TutorialTest, CrashesCostHealthAndTheMarketStaysShut) {
   PlayHeist(9);
   Play("key A 0.1\nkey S 12\nkey W 20");
-  EXPECT_EQ(Level().currentCarHealth, 100);
+  EXPECT_LT(Level().currentCarHealth, 100);
   Level().PlayerEnterInBlackMarket(0);
   EXPECT_FALSE(Level().isPlayerInBlackMarkeet);
 }

@@ -186,6 +186,8 @@ class StealManager : public Singleton<StealManager> {
   LootContainer& BagOrBox(bool isBox) { return isBox ? itemsCarBox : CurrentBag(); }
   bool CanSellFromBox() const { return isPlayerHoldCarBox && TotalItemsInCarBox() > 0; }
   void EndVisit();
+  /// The rows of the sell list, from what the bag and the box hold. False when there are none.
+  bool FillSellList();
   void OpenViewer(const StealableItem& item, int quantity);
   /// Books the sale and does away with the thing. Returns what it fetched.
   int Sell(StealableItem& item, bool isRV);

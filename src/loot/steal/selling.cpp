@@ -81,11 +81,19 @@ Routine CountOnDisplay(int amount) {
 
 }  // namespace
 
+// As it opens, and as a kind runs out; a sale that leaves some of a kind only refreshes it.
 void StealManager::OnSaleBtnClickPawnShop() {
+  if (!FillSellList()) return EndVisit();
+  if (ItemsInBage() == 1 && Preferences::Get().Int("isTotorialViewed") == 1) {
+    ads::RequestInterstitial("SoldLastItemInBag");
+  }
+}
+
+bool StealManager::FillSellList() {
   const int bagKinds = ItemsInBage();
   const int rowCount = bagKinds + (CanSellFromBox() ? TotalItemsInCarBox() : 0);
   ResizeInventoryList(rowCount);
-  if (rowCount == 0) return EndVisit();
+  if (rowCount == 0) return false;
 
   for (int row = 0; row < rowCount; ++row) {
     const bool isBox = row >= bagKinds;
@@ -97,9 +105,7 @@ void StealManager::OnSaleBtnClickPawnShop() {
   }
   Refs().inventoryTitle->text = "Pawn Shop";
   ShowInventoryPanel(true);
-  if (bagKinds == 1 && Preferences::Get().Int("isTotorialViewed") == 1) {
-    ads::RequestInterstitial("SoldLastItemInBag");
-  }
+  return true;
 }
 
 void StealManager::EndVisit() {
@@ -197,7 +203,7 @@ void StealManager::SellFromStack(int key, bool isBox, bool isRV) {
   if (!isBox) SetMapIconPulse(false);
   if (container.CountOf(key) == 0) return onBackBtnClick();
   ShowQuantity(container.CountOf(key));
-  OnSaleBtnClickPawnShop();
+  FillSellList();
 }
 
 int StealManager::Sell(StealableItem& item, bool isRV) {

@@ -112,6 +112,13 @@ int Analytics::GetSessionTimeTier(double seconds) {
   return 1 + static_cast<int>(std::ranges::lower_bound(kTierEnds, seconds) - kTierEnds.begin());
 }
 
+// The session left in the background ends here, so the next launch must not end it again.
+void Analytics::OnAppQuit() {
+  EndSession(false);
+  Preferences::Get().Remove(kLastPauseKey);
+  Preferences::Get().Flush();
+}
+
 void Analytics::OnAppPause(bool isPaused) {
   isPaused ? GoToBackground() : ComeBack();
 }

@@ -15,7 +15,7 @@ class Analytics : public Singleton<Analytics> {
  public:
   void OnCreate() override;
   void OnAppPause(bool isPaused) override;
-  void OnAppQuit() override { EndSession(false); }
+  void OnAppQuit() override;
 
   /// Dropped while the service has not started.
   void LogEvent(std::string_view eventName, const EventParameters& extraParams = {}) const;

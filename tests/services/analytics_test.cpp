@@ -44,7 +44,7 @@ TEST_F(Reporting, CountsFromADamagedFileStopAtTheLargestNumber) {
   EXPECT_EQ(Sent("interstitial_completed").at(0)["interstitial_no"], largest);
 }
 
-TEST_F(Reporting, ASessionEndsAfterTenMinutesAwayEvenIfTheGameWasClosedMeanwhile) {
+TEST_F(Reporting, ASessionEndsOnceAfterTenMinutesAwayOrWhenTheGameIsClosedMeanwhile) {
   StartServices();
   Preferences::Get().Set("currentXP", 40);
   for (const float away : {599.0f, 601.0f}) {
@@ -60,8 +60,19 @@ TEST_F(Reporting, ASessionEndsAfterTenMinutesAwayEvenIfTheGameWasClosedMeanwhile
   Restart();
   WallClock::Get().MoveOn(std::chrono::hours(1));
   StartServices();
-  EXPECT_EQ(Sent("game_session_end").size(), 3u);
+  EXPECT_EQ(Sent("game_session_end").size(), 2u);
   EXPECT_EQ(Sent("game_session_start").back()["session_no"], "3");
+
+  // One that was stopped in the background, with no time to quit, is ended at the next launch.
+  engine->SetPaused(true);
+  RunFrames();
+  const std::string away = Preferences::Get().Text("LAST_PAUSE_REALTIME");
+  Restart();
+  ASSERT_FALSE(away.empty());
+  Preferences::Get().Set("LAST_PAUSE_REALTIME", away);
+  WallClock::Get().MoveOn(std::chrono::hours(2));
+  StartServices();
+  EXPECT_EQ(Sent("game_session_end").size(), 4u);
   EXPECT_FALSE(Preferences::Get().Has("LAST_PAUSE_REALTIME"));
 
   const std::pair<double, int> tiers[] = {{89.9, 0}, {90, 1}, {300, 1}, {300.5, 2}, {1200, 6}};

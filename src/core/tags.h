@@ -17,6 +17,8 @@ inline constexpr std::string_view kPoliceCar = "PoliceCar";
 inline constexpr std::string_view kNpc = "NPC";
 /// A trigger round the player on foot, a little wider than he is.
 inline constexpr std::string_view kNpcDetection = "NPCDetection";
+/// A sound that the panels of an arrest and of game over leave audible: their clicks.
+inline constexpr std::string_view kNeverMuted = "Finish";
 /// The sign before the dream house.
 inline constexpr std::string_view kForSaleSign = "Wood";
 

@@ -164,6 +164,8 @@ TEST_F(PoliceTest, ABribeAfterAKnockDownRestoresEverything) {
   Refs().FPSplayer->SetPosition(car.Position() + car.Right() + kUp);
   Play("until shown policeBribePannel within 5\nwait 0.5");
   EXPECT_FALSE(Level().isPlayerAlive);
+  EXPECT_TRUE(Refs().carMusic->mute);
+  EXPECT_FALSE(Refs().btnClickSound->mute);
   const Vec3 stopped = car.Position();
 
   Play("tap bribeBtn\nexpect money = 0\nwait 8\nexpect shown playerControles");

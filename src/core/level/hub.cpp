@@ -2,6 +2,7 @@
 
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
+#include "core/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/head_motion.h"
@@ -13,7 +14,6 @@ namespace morvane {
 namespace {
 
 /// Marks a sound that goes on while all others are muted.
-constexpr std::string_view kNeverMutedTag = "Finish";
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void LevelManager::decideContolesOnCreditsBack() {
 
 void LevelManager::MuteAllSounds() {
   for (AudioSource* source : World::Get().All<AudioSource>()) {
-    if (source->Owner().HasTag(kNeverMutedTag)) continue;
+    if (source->Owner().HasTag(tags::kNeverMuted)) continue;
     source->mute = true;
     source->Pause();
   }

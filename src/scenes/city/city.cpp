@@ -2,6 +2,7 @@
 
 #include "core/file_manager.h"
 #include "core/save_and_load_data.h"
+#include "core/tags.h"
 #include "loot/steal_manager.h"
 #include "loot/timer.h"
 #include "platform/audio/audio_source.h"
@@ -79,6 +80,7 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
   refs.saveAndLoad->Add<SaveAndLoadData>();
   refs.saveAndLoad->Add<FileManager>();
   refs.btnClickSound = AddSound("btnClickSound", "click");
+  refs.btnClickSound->Owner().SetTag(tags::kNeverMuted);
   refs.moneyCounting = AddSound("moneyCounting", "money_count");
   FillPerPlaceLists(*this);
 }

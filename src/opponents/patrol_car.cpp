@@ -38,10 +38,19 @@ void Wondring_Police::OnFrame() {
     return;
   }
   state = PoliceState::Wondring;
-  ResumeCruising();
+  ManageSpeed();
+  DriveWithCare();
   // Wherever the alarm has left it, it goes on round to its post, out of the traffic's way.
   const bool isBoundForPost = nav->Destination() == PatrolPoint(0);
   if (!isBoundForPost && IsWithin(kNearEnough)) HeadForNextPoint();
+}
+
+// Without a suspect the dispatch cars' rules come to this, which it then keeps for its round.
+void Wondring_Police::ManageSpeed() {
+  constexpr float kSpeed = 20;
+  constexpr float kAcceleration = 100;
+  nav->speed = kSpeed;
+  nav->acceleration = kAcceleration;
 }
 
 void Wondring_Police::JudgePlayer() {

@@ -31,6 +31,7 @@ class Wondring_Police : public Pursuer {
 
  private:
   bool IsSuspicious() const;
+  void ManageSpeed();
   void JudgePlayer();
   void BecomeAggressive();
   void HeadForNextPoint();

@@ -99,6 +99,7 @@ void PoliceCar::Patrol() {
   constexpr float kNearEnough = 8;
   constexpr int kPointsToRegainRoad = 2;
   ResumeCruising();
+  DriveWithCare();
   nav->stoppingDistance = 0;
   if (nav->Destination() == PatrolPoint(countwonderPopints) && !IsWithin(kNearEnough)) return;
 
@@ -135,7 +136,7 @@ void PoliceCar::CheckCrimePoint() {
   const bool isThere = glm::distance(Owner().Position(), CrimePos) < kCrimeRange ||
                        (nav->Destination() == CrimePos && IsWithin(kEndOfTheWay));
   if (!isThere && !isCrimeChecked) {
-    nav->isStopped = false;
+    DriveWithCare();
     nav->SetDestination(CrimePos);
     stopTime = Now() + kWaitAtCrime;
     return ChangeMapIcon(true);
@@ -178,8 +179,8 @@ void PoliceCar::ManageSpeed() {
   float& acceleration = nav->acceleration;
   const float distance = DistanceBetween(Owner(), PlayerOrHisCar());
   if (!IsChasing()) {
-    speed = kCalmSpeed;
-    acceleration = kCalmAcceleration;
+    speed = 20;
+    acceleration = 100;
   } else if (distance < kClose) {
     speed = std::clamp(speed, 15.0f, 25.0f);
     acceleration = std::clamp(acceleration, 15.0f, 30.0f);

@@ -17,7 +17,7 @@ constexpr std::string_view kStallCall = "releseNavMesh";
 
 void PoliceVehicle::OnCreate() {
   nav = Owner().Get<NavAgent>();
-  angularSpeed_ = nav->angularSpeed;
+  cruise_ = {nav->speed, nav->acceleration, nav->angularSpeed};
   Level().TogglePause.Add(*this, [this](bool isRunning) { TogglePause(isRunning); });
 }
 
@@ -38,10 +38,19 @@ bool PoliceVehicle::IsWithin(float metres) const {
 }
 
 void PoliceVehicle::ResumeCruising() {
-  nav->isStopped = false;
-  nav->speed = kCalmSpeed;
-  nav->acceleration = kCalmAcceleration;
-  nav->angularSpeed = angularSpeed_;
+  nav->speed = cruise_.speed;
+  nav->acceleration = cruise_.acceleration;
+  nav->angularSpeed = cruise_.angularSpeed;
+}
+
+void PoliceVehicle::DriveWithCare() {
+  constexpr float kLaneOnFoot = 1.9f;
+  constexpr float kLaneByCar = 2.4f;
+  constexpr float kGap = 7;
+  const float brakingWay = glm::dot(nav->velocity, nav->velocity) / (2 * nav->acceleration);
+  const Vec3 player = Owner().PointToLocal(PlayerOrHisCar().Position());
+  const bool isInLane = std::abs(player.x) < (Level().isPlayerInCar ? kLaneByCar : kLaneOnFoot);
+  nav->isStopped = isInLane && player.z > 0 && glm::length(player) < kGap + brakingWay;
 }
 
 void PoliceVehicle::StopDead() {
@@ -109,16 +118,6 @@ void WondringPolice::OnFrame() {
 void WondringPolice::HeadForNextPoint() {
   nav->SetDestination(PatrolPoint(destPoint));
   destPoint = (destPoint + 1) % PatrolPointCount();
-}
-
-void WondringPolice::DriveWithCare() {
-  constexpr float kLaneOnFoot = 1.9f;
-  constexpr float kLaneByCar = 2.4f;
-  constexpr float kGap = 7;
-  const float brakingWay = glm::dot(nav->velocity, nav->velocity) / (2 * nav->acceleration);
-  const Vec3 player = Owner().PointToLocal(PlayerOrHisCar().Position());
-  const bool isInLane = std::abs(player.x) < (Level().isPlayerInCar ? kLaneByCar : kLaneOnFoot);
-  nav->isStopped = isInLane && player.z > 0 && glm::length(player) < kGap + brakingWay;
 }
 
 bool PolicePoint::LeadsToNextPoint() const {

@@ -22,9 +22,12 @@ class PoliceVehicle : public Component {
   void OnCreate() override;
 
  protected:
-  /// How a dispatch or patrol car drives when it is after nobody.
-  static constexpr float kCalmSpeed = 20;
-  static constexpr float kCalmAcceleration = 100;
+  /// How it drives when it is in no hurry: as the scene set its agent.
+  struct Cruise {
+    float speed = 0;
+    float acceleration = 0;
+    float angularSpeed = 0;
+  };
 
   virtual void TogglePause(bool isRunning);
   /// The numbers wrap.
@@ -32,15 +35,14 @@ class PoliceVehicle : public Component {
   int PatrolPointCount() const;
   /// The path is known, and less than this is left of it.
   bool IsWithin(float metres) const;
-  /// Drives on at the calm speed, turning as the scene set its agent.
   void ResumeCruising();
+  /// Drives on, unless the player is in its way: it runs down nobody whom it is not after.
+  void DriveWithCare();
   void StopDead();
   void LeanWithGround();
 
   Handle<NavAgent> nav;
-
- private:
-  float angularSpeed_ = 0;
+  Cruise cruise_;
 };
 
 /// A police car that can catch the player. The sensors of police_sensors.h report to it.
@@ -81,7 +83,7 @@ class Pursuer : public PoliceVehicle {
   double hitTime = 0;
 };
 
-/// A car that only drives its loop, as the scene set its agent.
+/// A car that only drives its loop.
 class WondringPolice : public PoliceVehicle {
  public:
   void OnStart() override { HeadForNextPoint(); }
@@ -90,8 +92,6 @@ class WondringPolice : public PoliceVehicle {
 
  private:
   void HeadForNextPoint();
-  /// Drives on, unless the player is in its way: it has no business with anyone.
-  void DriveWithCare();
 
   int destPoint = 0;
 };

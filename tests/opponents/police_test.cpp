@@ -11,7 +11,6 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/ui_text.h"
 #include "support/city_test.h"
@@ -37,7 +36,7 @@ class PoliceTest : public CityTest {
 
   /// Throws the player's car at something from just behind it.
   void Ram(const Object& target, float fromMetres) {
-    constexpr float kSpeed = 30;
+    constexpr float kSpeed = 18;
     Object& car = PlayerOrHisCar();
     car.SetPose(target.Position() - target.Forward() * fromMetres + kUp * 0.1f, target.Rotation());
     car.Get<Rigidbody>().SetVelocity(target.Forward() * kSpeed);
@@ -71,7 +70,7 @@ TEST(Suspicion, NeedsASightOfTheActAndLastsUntilTheCarHasLostHimAndCheckedItsCri
   }
 }
 
-TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadFastAndKnockDownAnyoneInTheirWay) {
+TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndWaitForAnInnocentInTheirWay) {
   for (const PolicePoint* point : World::Get().All<PolicePoint>()) {
     const Object& route = *point->Owner().Parent();
     if (route.Name() == "patrolCarPoints") continue;  // Its post is off the road.
@@ -80,17 +79,11 @@ TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadFastAndKnockDownAnyoneInTheirWay)
   const Object& car = *Refs().PoliceCar;
   const Object& route = *FirstCar().carWonderPointParent;
   const Object& farPoint = route.Child(route.ChildCount() / 3);
-  float fastest = 0;
-  EXPECT_TRUE(session.WaitUntil(
-      [&] {
-        fastest = std::max(fastest, glm::length(car.Get<NavAgent>().velocity));
-        return DistanceBetween(car, farPoint) < 5;
-      },
-      40));
-  EXPECT_GT(fastest, 15);
+  EXPECT_TRUE(session.WaitUntil([&] { return DistanceBetween(car, farPoint) < 5; }, 70));
 
   StandAt(car.Position() + car.Forward() * 35.0f);
-  Play("until shown policeBribePannel within 10");
+  Play("wait 10\nexpect shown playerControles");
+  EXPECT_LT(DistanceBetween(car, *Refs().FPSplayer), 12);
 }
 
 TEST_F(PoliceTest, ALaterReportReplacesAnEarlierOneAndASecondCrimeIsAnsweredAtOnce) {

@@ -138,7 +138,7 @@ void EnemyAi::ChangeState() {
   if (cheractorType == CheractorType::StickMan || cheractorType == CheractorType::HandMan) {
     DecideAsFighter(isAlerted);
   } else {
-    DecideAsCoward();
+    DecideAsCoward(isAlerted);
   }
 }
 
@@ -156,9 +156,9 @@ void EnemyAi::DecideAsFighter(bool isAlerted) {
   Enter(usesStick ? State::Attack : AttackWithHands);
 }
 
-// Once startled, he has seen enough: it does not matter where the player is by now.
-void EnemyAi::DecideAsCoward() {
-  if (isScard || currentState == Calling) return;
+// He calls or hides only while the player is there to be seen; once begun, he carries it through.
+void EnemyAi::DecideAsCoward(bool isAlerted) {
+  if (!isAlerted || isScard || currentState == Calling) return;
   if (cheractorType == CheractorType::Coward) return Enter(Calling);
   isScard = true;
   Enter(GoingForScare);

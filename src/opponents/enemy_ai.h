@@ -95,7 +95,7 @@ class EnemyAi : public HouseOwner {
 
   bool IsHesitating();
   void DecideAsFighter(bool isAlerted);
-  void DecideAsCoward();
+  void DecideAsCoward(bool isAlerted);
   void Enter(State state);
   void SetDestination(Vec3 point, float stopShort = 0);
   void DropGlass();

@@ -79,11 +79,16 @@ TEST_P(ResidentReaction, FollowsHisKindInHisOwnHouse) {
   // Out of his way, but where he has been noticed.
   const auto isStartled = [&] { return resident.currentState == State::Surprise; };
   ASSERT_TRUE(session.WaitUntil(isStartled, 3));
-  if (!expected.fights) Play(fmt::format("stage at {}", resident.Owner().Root().Name()));
+  if (!expected.fights) {
+    // He must still see the player as the startle ends; then he carries on without him.
+    ASSERT_TRUE(session.WaitUntil([&] { return !isStartled(); }, 10));
+    Play(fmt::format("stage at {}", resident.Owner().Root().Name()));
+  }
 
-  const std::vector<State> seen = Watch(resident, [&] {
+  std::vector<State> seen = Watch(resident, [&] {
     return expected.fights ? PlayerHitPoints() == 0 : resident.currentState == State::Scare;
   });
+  seen.insert(seen.begin(), State::Surprise);
   auto next = seen.begin();
   for (const State state : expected.states) {
     next = std::find(next, seen.end(), state);
@@ -95,6 +100,16 @@ TEST_P(ResidentReaction, FollowsHisKindInHisOwnHouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(City, ResidentReaction, testing::ValuesIn(kReactions));
+
+TEST_F(ResidentTest, ACowardWhoHasLostThePlayerByTheEndOfHisStartleStaysPut) {
+  EnterCity();
+  const auto& shaw = Inhabitant<EnemyAi>("shaw/Coward");
+  StandAt(shaw.idelPosition->Position());
+  ASSERT_TRUE(session.WaitUntil([&] { return shaw.currentState == State::Surprise; }, 3));
+  Play("stage at jefferson\nwait 15");
+  EXPECT_EQ(shaw.currentState, State::Surprise);
+  EXPECT_FALSE(Level().isPoliceFollowing);
+}
 
 TEST_F(ResidentTest, NobodyNoticesAThiefWhoHasOnlyComeInAtTheDoor) {
   EnterCity();

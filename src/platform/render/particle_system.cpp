@@ -13,9 +13,18 @@ namespace {
 constexpr int kMostParticles = 400;
 /// The share of its life in which a particle fades in.
 constexpr float kFadeIn = 0.08f;
+/// Within this many metres of the eye a particle fades out, so that one drifting past the camera
+/// is never a blurred blob across the view.
+constexpr float kNearFadeFrom = 3.0f;
+constexpr float kNearFadeTo = 1.0f;
 
 float AgeOf(double birthTime) {
   return static_cast<float>(Clock::Get().Time() - birthTime);
+}
+
+float NearFade(Vec3 position, Vec3 eye) {
+  const float distance = glm::distance(position, eye);
+  return glm::clamp((distance - kNearFadeTo) / (kNearFadeFrom - kNearFadeTo), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -107,10 +116,11 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     const float life = std::min(age / particle.lifetime, 1.0f);
     const float half = glm::mix(settings.startSize, settings.endSize, life) * particle.scale / 2;
     Color color = glm::mix(settings.startColor, settings.endColor, life);
-    color.a *= std::min(life / kFadeIn, 1.0f);
+    const Vec3 position = PositionOf(particle);
+    color.a *= std::min(life / kFadeIn, 1.0f) * NearFade(position, queue.Eye());
+    if (color.a <= 0) continue;
     const Quat facing = queue.ViewRotation() * AngleAxis(particle.spin * age, kForward);
-    queue.AddQuad(material, PositionOf(particle), facing * kRight * half, facing * kUp * half,
-                  color);
+    queue.AddQuad(material, position, facing * kRight * half, facing * kUp * half, color);
   }
 }
 

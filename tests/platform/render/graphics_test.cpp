@@ -324,5 +324,22 @@ TEST_F(GraphicsTest, SpritesLinesParticlesAndASpotLightShow) {
   EXPECT_EQ(particles.ParticleCount(), 0);
 }
 
+TEST_F(GraphicsTest, ParticlesFadeAsTheyNearTheEye) {
+  Object& smoke = Create();
+  auto& particles = smoke.Add<ParticleSystem>(ParticleSettings{.rate = 30, .speed = 0});
+  const auto brightness = [&](float distance) {
+    smoke.SetPosition(kForward * distance);
+    particles.Play();
+    RunSeconds(0.5f);
+    const float red = ColorAt(smoke.Position()).r;
+    particles.Stop();
+    RunSeconds(1.1f);
+    return red;
+  };
+
+  EXPECT_GT(brightness(5), 0.8f);
+  EXPECT_LT(brightness(0.9f), 0.05f);
+}
+
 }  // namespace
 }  // namespace morvane

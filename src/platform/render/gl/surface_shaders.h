@@ -166,6 +166,16 @@ void Reflect(inout vec3 light, inout float alpha, float sunlit) {
 }
 #endif
 
+// Four filtered taps half a texel apart, a tent over three texels by three. One tap left the edge
+// of a shadow cast across a wall at a grazing angle in stairs, and speckled a sunlit door.
+float Sunlit(vec3 point) {
+  vec2 halfTexel = 0.5 / vec2(textureSize(shadows, 0));
+  return 0.25 * (texture(shadows, point + vec3(-halfTexel.x, -halfTexel.y, 0.0)) +
+                 texture(shadows, point + vec3(halfTexel.x, -halfTexel.y, 0.0)) +
+                 texture(shadows, point + vec3(-halfTexel.x, halfTexel.y, 0.0)) +
+                 texture(shadows, point + vec3(halfTexel.x, halfTexel.y, 0.0)));
+}
+
 // Rolls highlights off, more gently indoors, and leaves linear light.
 vec3 Tone(vec3 light) {
   vec3 curve = mix(vec3(1.3, 0.0, 1.45), vec3(1.22, 0.6, 0.09), room.a);
@@ -188,7 +198,8 @@ void main() {
   alpha *= mix(1.0, texel.a, style.w);
 #endif
 
-  float sunlit = texture(shadows, shadowPointAndHaze.xyz);
+  // Where no sun falls, the map need not be asked.
+  float sunlit = dot(sunAndAlpha.rgb, vec3(1.0)) > 0.0 ? Sunlit(shadowPointAndHaze.xyz) : 1.0;
 #ifdef CARDS
   sunlit = 0.25 + 0.75 * sunlit;
 #endif

@@ -1,6 +1,8 @@
 // Rugs, pictures, books and other things that only dress a room.
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "bake/places/piece.h"
 #include "platform/scene/random.h"
@@ -145,6 +147,47 @@ void PaintFlowers(Canvas& canvas) {
   canvas.Shape({{-0.1f, -0.14f}, {0.1f, -0.14f}, {0.17f, -0.44f}, {-0.17f, -0.44f}}, 0x35456E);
 }
 
+void PaintSunset(Canvas& canvas) {
+  canvas.Fill(0xF4C88C);
+  canvas.Shape({{-0.5f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 0xE8906C);
+  canvas.Arc({0.12f, -0.02f}, 0.26f, 180, 0xFFE7B0);
+  canvas.Shape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, -0.02f}, {-0.5f, -0.02f}}, 0x3F6F96);
+  canvas.Shape({{-0.3f, -0.14f}, {0.36f, -0.14f}, {0.3f, -0.18f}, {-0.24f, -0.18f}}, 0x8FBFD0);
+}
+
+void PaintSkyline(Canvas& canvas) {
+  canvas.Fill(0xA4D2F0);
+  canvas.Arc({0.28f, 0.26f}, 0.12f, 360, 0xF6F1E6);
+  for (const auto& [left, right, top, colour] : {std::tuple{-0.5f, -0.26f, 0.06f, 0x56607Cu},
+                                                 {-0.3f, -0.06f, 0.3f, 0x2F6A66u},
+                                                 {-0.08f, 0.12f, -0.06f, 0xC06A4Cu},
+                                                 {0.1f, 0.34f, 0.16f, 0x6F4C48u},
+                                                 {0.32f, 0.5f, -0.16f, 0xE8B048u}}) {
+    canvas.Shape({{left, -0.5f}, {right, -0.5f}, {right, top}, {left, top}}, colour);
+  }
+}
+
+void PaintStripes(Canvas& canvas) {
+  canvas.Fill(0xF0E6D0);
+  constexpr std::array kColours{0xC4795Au, 0x4F8391u, 0xE8B048u, 0x3F6F96u};
+  for (int band = 0; band < 4; ++band) {
+    const float left = -0.42f + band * 0.22f;
+    const float lean = band % 2 ? 0.08f : -0.08f;
+    canvas.Shape(
+        {{left, -0.4f}, {left + 0.14f, -0.4f}, {left + 0.14f + lean, 0.4f}, {left + lean, 0.4f}},
+        kColours[band]);
+  }
+}
+
+void PaintPears(Canvas& canvas) {
+  canvas.Fill(0x7FA89C);
+  canvas.Shape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, -0.22f}, {-0.5f, -0.22f}}, 0xBC8450);
+  canvas.Arc({-0.14f, -0.06f}, 0.17f, 360, 0xE8C848);
+  canvas.Arc({-0.14f, 0.12f}, 0.1f, 360, 0xE8C848);
+  canvas.Arc({0.16f, -0.08f}, 0.15f, 360, 0xC4582A);
+  canvas.Shape({{-0.15f, 0.2f}, {-0.12f, 0.2f}, {-0.1f, 0.3f}}, 0x4A3226);
+}
+
 void PaintMirror(Canvas& canvas) {
   canvas.Fill(0xB4D2DC);
   canvas.Shape({{0.5f, -0.3f}, {0.5f, 0.05f}, {0.05f, 0.5f}, {-0.3f, 0.5f}}, 0xD4E8EC);
@@ -161,6 +204,10 @@ void MakePicture(Workshop& workshop, Piece& picture) {
                                                                      {"boat", PaintBoat},
                                                                      {"arches", PaintArches},
                                                                      {"flowers", PaintFlowers},
+                                                                     {"sunset", PaintSunset},
+                                                                     {"skyline", PaintSkyline},
+                                                                     {"stripes", PaintStripes},
+                                                                     {"pears", PaintPears},
                                                                      {"mirror", PaintMirror}});
   const auto centred = workshop.shapes.At(kUp * picture.size.y / 2.0f);
   const Vec2 half = Vec2(picture.size) / 2.0f;

@@ -39,7 +39,16 @@ void AddWords(ShapeBuilder& shapes, const std::string& words, float height, Surf
   shapes.AddPicture({}, size, Texture::Create(image, {.hasMipmaps = true}), ink);
 }
 
-void AddFitting(ShapeBuilder& shapes, const DataNode& fitting, const Surface& surface) {
+/// The words on the car's number plates: the last that its lineage gives, so that a car made like
+/// another does not wear that one's number.
+std::string PlateOf(const Workshop& workshop) {
+  std::string plate;
+  for (const DataNode& car : workshop.Lineage()) plate = car.Or("plate", plate);
+  return plate;
+}
+
+void AddFitting(ShapeBuilder& shapes, const DataNode& fitting, const Surface& surface,
+                const std::string& plate) {
   if (fitting.Has("tube")) {
     std::vector<TubeStep> path;
     for (const Vec3& point : fitting["tube"].As<std::vector<Vec3>>()) {
@@ -55,11 +64,14 @@ void AddFitting(ShapeBuilder& shapes, const DataNode& fitting, const Surface& su
     AddLamp(shapes, fitting["radius"].As<float>(), Trim(fitting["rim"].As<std::string>()).surface,
             surface);
   } else {
-    AddWords(shapes, fitting["words"].As<std::string>(), fitting["height"].As<float>(), surface);
+    const std::string words =
+        fitting.Or("plate", false) ? plate : fitting["words"].As<std::string>();
+    AddWords(shapes, words, fitting["height"].As<float>(), surface);
   }
 }
 
 void AddListedFittings(Workshop& workshop, const DataNode& car) {
+  const std::string plate = PlateOf(workshop);
   for (const DataNode& fitting : car["fittings"].Items()) {
     if (fitting.Or("fine", false) && !workshop.IsNear()) continue;
     const Finish finish = Trim(fitting["surface"].As<std::string>());
@@ -67,10 +79,10 @@ void AddListedFittings(Workshop& workshop, const DataNode& car) {
                                ? fitting["on"].OneOf<CarPiece>({{"lid", CarPiece::Lid}})
                                : CarPiece::Body;
     ShapeBuilder& shapes = workshop.On(piece, finish);
-    AddFitting(shapes, fitting, finish.surface);
+    AddFitting(shapes, fitting, finish.surface, plate);
     if (!fitting.Or("mirror", false)) continue;
     const auto mirrored = shapes.Scaled({-1, 1, 1});
-    AddFitting(shapes, fitting, finish.surface);
+    AddFitting(shapes, fitting, finish.surface, plate);
   }
 }
 

@@ -12,6 +12,7 @@ void SetUpContacts() {
   physics.SetLayerTouchesOnly(kBeam, {kBeamTarget});
   physics.SetLayerTouchesOnly(kBeamTarget, {kBeam});
   physics.SetLayerTouchesOnly(kMap, {kPlayer, kVehicle});
+  physics.SetLayerTouchesOnly(kCameraScreen, {});
 }
 
 }  // namespace morvane::layers

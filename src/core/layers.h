@@ -29,6 +29,8 @@ inline constexpr Layer kBeam{15};
 inline constexpr Layer kBeamTarget{16};
 /// A bottle in flight, which passes the one who threw it.
 inline constexpr Layer kThrown{17};
+/// What only the chase camera keeps out of: the crowns of trees.
+inline constexpr Layer kCameraScreen{18};
 /// The route line and its nodes.
 inline constexpr Layer kMap{22};
 

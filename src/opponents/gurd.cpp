@@ -1,5 +1,6 @@
 #include "opponents/gurd.h"
 
+#include "core/layers.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
@@ -107,7 +108,9 @@ void Gurd::Attack() {
 void Gurd::ShootAtCar() {
   const Vec3 muzzle = bulletPoint->Position();
   const Ray shot{muzzle, Direction(PlayerOrHisCar().Position() + kUp - muzzle)};
-  const auto hit = Physics::Get().Raycast(shot, kBulletReach, {.ignore = &Owner()});
+  const QueryFilter solids{.layers = LayerMask::All().Without({layers::kCameraScreen}),
+                           .ignore = &Owner()};
+  const auto hit = Physics::Get().Raycast(shot, kBulletReach, solids);
   if (hit) ShowImpact(hit->point);
 }
 

@@ -22,6 +22,8 @@ inline constexpr std::string_view kPlacements = "city/placements.bin";
 inline constexpr std::string_view kSolids = "city/solids.bin";
 /// BoxForms in the world: the cores of buildings that hide what lies behind them.
 inline constexpr std::string_view kOpaqueCores = "city/opaque_cores.bin";
+/// BoxForms in the world that stop only the chase camera.
+inline constexpr std::string_view kCameraScreens = "city/camera_screens.bin";
 
 /// The names of the ground's colliders among the meshes.
 inline constexpr std::string_view kRoads = "Roads";

@@ -83,7 +83,8 @@ Outdoors::Outdoors()
     : models_(city_files::ReadRecords<city_files::Model>(city_files::kModels)),
       placements_(city_files::ReadRecords<city_files::Placement>(city_files::kPlacements)),
       solids_(city_files::ReadRecords<BoxForm>(city_files::kSolids)),
-      opaqueCores_(city_files::ReadRecords<BoxForm>(city_files::kOpaqueCores)) {
+      opaqueCores_(city_files::ReadRecords<BoxForm>(city_files::kOpaqueCores)),
+      cameraScreens_(city_files::ReadRecords<BoxForm>(city_files::kCameraScreens)) {
   const MeshFile meshes(AssetPath(city_files::kMeshes));
   for (size_t model = 0; model < models_.size(); ++model) {
     levels_.push_back(FindLevels(meshes, model, models_[model].reach));
@@ -101,6 +102,9 @@ Object& Outdoors::Build(const Underpass& underpass) const {
 
   AddObstacles(root.AddChild("Obstacles"), solids_);
   AddOccluders(root.AddChild("Occluders"), opaqueCores_);
+  Object& screens = root.AddChild("CameraScreens");
+  screens.SetLayer(layers::kCameraScreen);
+  AddObstacles(screens, cameraScreens_);
   AddScenery(root.AddChild("Scenery"));
   AddUnderpassRoom(root, underpass);
   return root;

@@ -30,6 +30,7 @@ class Outdoors {
   std::vector<city_files::Placement> placements_;
   std::vector<BoxForm> solids_;
   std::vector<BoxForm> opaqueCores_;
+  std::vector<BoxForm> cameraScreens_;
   MeshForm roads_;
   MeshForm pavements_;
   MeshForm lawns_;

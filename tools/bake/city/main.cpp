@@ -22,6 +22,7 @@ struct BakedModel {
   std::array<MeshData, kAllLods.size()> levels;
   std::vector<BoxForm> solids;
   std::vector<BoxForm> opaqueCores;
+  std::vector<BoxForm> cameraScreens;
   std::vector<MapMark> mapMarks;
   /// Those of its coarsest level, which are enough to darken the ground.
   std::vector<Triangle> occluders;
@@ -59,6 +60,7 @@ BakedModel Bake(const SceneryModel& model, const TriangleTree* city) {
     if (lod == model.finest) {
       baked.solids = scenery.Solids();
       baked.opaqueCores = scenery.OpaqueCores();
+      baked.cameraScreens = scenery.CameraScreens();
       baked.mapMarks = scenery.MapMarks();
     }
     if (lod == Lod::Far && !city) baked.occluders = scenery.Occluders();
@@ -113,6 +115,16 @@ void WriteOpaqueCores(const CityPlan& plan, const std::vector<BakedModel>& baked
   city_files::WriteRecords(city_files::kOpaqueCores, cores);
 }
 
+void WriteCameraScreens(const CityPlan& plan, const std::vector<BakedModel>& baked) {
+  std::vector<BoxForm> screens;
+  for (const city_files::Placement& placement : plan.placements) {
+    for (const BoxForm& local : baked[placement.model].cameraScreens) {
+      screens.push_back(TransformedBox(local, placement.Transform()));
+    }
+  }
+  city_files::WriteRecords(city_files::kCameraScreens, screens);
+}
+
 void WriteMap(const CityPlan& plan, const std::vector<BakedModel>& baked) {
   std::vector<MapMark> marks;
   for (const city_files::Placement& placement : plan.placements) {
@@ -164,6 +176,7 @@ void BakeCity() {
   std::vector<BakedModel> baked = BakeModels(plan);
   WriteSolids(plan, baked);
   WriteOpaqueCores(plan, baked);
+  WriteCameraScreens(plan, baked);
   WriteMap(plan, baked);
   WriteModels(plan, std::move(baked));
 }

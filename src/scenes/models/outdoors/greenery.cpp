@@ -132,6 +132,8 @@ void AddTree(SceneryBuilder& scenery, Vec3 foot, const Foliage& foliage, float s
   const auto atFoot = scenery.At(foot);
   const auto scaled = scenery.Scaled(Vec3(scale));
   AddTrunkSolid(scenery, kCrownRadius);
+  // Most of the crown, from the lowest leaves up: a chase camera inside it sees only leaves.
+  scenery.AddCameraScreen({-2.1f, 2.5f, -2.1f}, {2.1f, 6.4f, 2.1f});
 
   std::vector<TubeStep> trunk{{{0, -0.4f, 0}, 0.24f}, {{0, 4, 0}, 0.09f}};
   if (scenery.IsNear()) {

@@ -17,6 +17,10 @@ void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {
   solids_.push_back(TransformedBox({glm::abs(to - from), (from + to) / 2.0f}, Transform()));
 }
 
+void SceneryBuilder::AddCameraScreen(Vec3 from, Vec3 to) {
+  cameraScreens_.push_back(TransformedBox({glm::abs(to - from), (from + to) / 2.0f}, Transform()));
+}
+
 void SceneryBuilder::AddSolidBox(Vec3 from, Vec3 to, const Surface& surface, unsigned shownFaces,
                                  float cell) {
   AddBox(from, to, surface, shownFaces, cell);

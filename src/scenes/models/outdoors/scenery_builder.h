@@ -36,6 +36,9 @@ class SceneryBuilder : public ShapeBuilder {
   /// A box that is both seen and solid.
   void AddSolidBox(Vec3 from, Vec3 to, const Surface& surface,
                    unsigned shownFaces = faces::kStanding, float cell = 0);
+  /// An unseen box that stops only the chase camera, for what is seen but not solid: a tree's
+  /// crown.
+  void AddCameraScreen(Vec3 from, Vec3 to);
   /// For a building that stands centred on the origin, with walls all round, from the ground to
   /// `height`, that nobody sees through or into: the core that hides what lies behind it.
   void AddOpaqueCore(Vec2 size, float height);
@@ -47,11 +50,13 @@ class SceneryBuilder : public ShapeBuilder {
 
   const std::vector<BoxForm>& Solids() const { return solids_; }
   const std::vector<BoxForm>& OpaqueCores() const { return opaqueCores_; }
+  const std::vector<BoxForm>& CameraScreens() const { return cameraScreens_; }
   const std::vector<MapMark>& MapMarks() const { return mapMarks_; }
 
  private:
   std::vector<BoxForm> solids_;
   std::vector<BoxForm> opaqueCores_;
+  std::vector<BoxForm> cameraScreens_;
   std::vector<MapMark> mapMarks_;
 };
 

@@ -105,24 +105,16 @@ void WriteSolids(const CityPlan& plan, const std::vector<BakedModel>& baked) {
   city_files::WriteRecords(city_files::kSolids, solids);
 }
 
-void WriteOpaqueCores(const CityPlan& plan, const std::vector<BakedModel>& baked) {
-  std::vector<BoxForm> cores;
+/// Boxes that each placement of a model brings, in the world.
+void WritePlacedBoxes(const CityPlan& plan, const std::vector<BakedModel>& baked,
+                      std::vector<BoxForm> BakedModel::* boxes, std::string_view file) {
+  std::vector<BoxForm> placed;
   for (const city_files::Placement& placement : plan.placements) {
-    for (const BoxForm& local : baked[placement.model].opaqueCores) {
-      cores.push_back(TransformedBox(local, placement.Transform()));
+    for (const BoxForm& local : baked[placement.model].*boxes) {
+      placed.push_back(TransformedBox(local, placement.Transform()));
     }
   }
-  city_files::WriteRecords(city_files::kOpaqueCores, cores);
-}
-
-void WriteCameraScreens(const CityPlan& plan, const std::vector<BakedModel>& baked) {
-  std::vector<BoxForm> screens;
-  for (const city_files::Placement& placement : plan.placements) {
-    for (const BoxForm& local : baked[placement.model].cameraScreens) {
-      screens.push_back(TransformedBox(local, placement.Transform()));
-    }
-  }
-  city_files::WriteRecords(city_files::kCameraScreens, screens);
+  city_files::WriteRecords(file, placed);
 }
 
 void WriteMap(const CityPlan& plan, const std::vector<BakedModel>& baked) {
@@ -175,8 +167,8 @@ void BakeCity() {
 
   std::vector<BakedModel> baked = BakeModels(plan);
   WriteSolids(plan, baked);
-  WriteOpaqueCores(plan, baked);
-  WriteCameraScreens(plan, baked);
+  WritePlacedBoxes(plan, baked, &BakedModel::opaqueCores, city_files::kOpaqueCores);
+  WritePlacedBoxes(plan, baked, &BakedModel::cameraScreens, city_files::kCameraScreens);
   WriteMap(plan, baked);
   WriteModels(plan, std::move(baked));
 }

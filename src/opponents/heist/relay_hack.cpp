@@ -44,7 +44,9 @@ void SportsCarKey::OnStart() {
   isLocked = false;
   isHacked = true;
   if (Owner().ChildCount() > 0) Owner().Child(0).SetActive(false);
-  IsCar() ? AcktionOnHacked() : Remove();
+  if (IsCar()) return AcktionOnHacked();
+  // The fob can no longer be aimed at, but walking up to it still says that it is done with.
+  if (auto* box = Owner().Find<BoxCollider>()) box->Destroy();
 }
 
 void SportsCarKey::PickUpItem() {

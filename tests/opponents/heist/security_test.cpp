@@ -108,6 +108,7 @@ TEST_F(SecurityTest, AHackedSportsCarStaysUnlockedAfterARestart) {
   Level().RestartNow();
   Play("wait 1\nuntil shown pauseBtn\nwait 11");
   EXPECT_EQ(Refs().sportsCar->FindInChildren<SportsCarKey>(), nullptr);
+  Play("stage at hotel\nwalk \"hotel/suite window\"\nuntil text \"already Encrypted\"");
   Play("stage at hotel\nuse hotel/frontDoor\nuntil shown CarOutButton within 3");
 }
 

@@ -169,10 +169,12 @@ void Dailyreward::ToggleTimerPanel() {
   ads::HideRectangle();
   panel.root->SetActive(opens);
   ToggleItem(!opens);
+  CancelCalls("ShowTimerCard");
   if (!opens) return;
   panel.amount->text = Coins(rewardAmount_);
   Flatten(*panel.card);
-  SpringToScale(*panel.card, 1);
+  CallLater("ShowTimerCard", kSpringSeconds,
+            [card = panel.card] { SpringToScale(*card, kTimerCardScale); });
 }
 
 Routine Dailyreward::PresentReward() {

@@ -54,7 +54,9 @@ class Dailyreward : public Component {
   /// Hidden while a panel of the chest is up. One named "load" needs a saved game to come back.
   std::vector<Handle<Object>> toggleItems;
   /// The chest's scale when it is ready.
-  float fullScale = 1;
+  float fullScale = 0.7f;
+  /// The timer panel's card springs up to this.
+  static constexpr float kTimerCardScale = 0.7f;
   ChestButton Rewardbtn;
   RewardPanel Rewardpanel;
   TimerPanel DailyrewardBgPannel;

@@ -59,8 +59,11 @@ void AddChestButton(Object& menu, Dailyreward& daily) {
   Object& card =
       AddPlate(menu, "Rewardbtn", At(kBottom, {476, 168}, {264, 330}), style::kPanel).Owner();
   Object& showcase = AddShowcase(card, AlongTop(18, 170, 16), style::kActive);
-  Object& chest = AddPicture(showcase, "chest", Centered({164, 140})).Owner();
-  chest.SetLocalScale({0.8f, 0.8f, 1});
+  // Drawn large, since it shows at fullScale when ready and smaller while it waits.
+  constexpr float kWaitingShare = 0.8f;
+  const float full = daily.fullScale;
+  Object& chest = AddPicture(showcase, "chest", Centered(Vec2{164, 140} / full)).Owner();
+  chest.SetLocalScale({kWaitingShare * full, kWaitingShare * full, 1});
   AddLabel(card, "Daily reward", AlongTop(194, 40), style::Title(30));
   UiImage& progress = AddBar(card, "progress", AlongTop(238, 32, 20));
   UiText& countdown =
@@ -102,12 +105,17 @@ void AddRewardPanel(Object& canvas, HomeScreen& home, Dailyreward& daily) {
 
 // It leaves the chest button in reach, since a second tap on that closes it too.
 void AddTimerPanel(Object& menu, Dailyreward& daily) {
+  // Laid out large, since the card shows at Dailyreward::kTimerCardScale.
+  constexpr float kLarge = 1 / Dailyreward::kTimerCardScale;
   Object& root = AddRect(menu, "DailyrewardBgPannel");
   root.SetActive(false);
-  Object& card = AddPanel(root, "panel", Centered({500, 400}));
-  AddLabel(card, "The next chest holds", AlongTop(30, 50), style::Title(38));
-  AddPicture(AddShowcase(card, AlongTop(92, 190, 30)), "chest", Centered({180, 154}));
-  UiText& amount = AddLabel(card, "", AlongBottom(24, 84), style::Title(60).Colored(style::kGold));
+  Object& card = AddPanel(root, "panel", Centered(Vec2{500, 400} * kLarge));
+  AddLabel(card, "The next chest holds", AlongTop(30 * kLarge, 50 * kLarge),
+           style::Title(38 * kLarge));
+  AddPicture(AddShowcase(card, AlongTop(92 * kLarge, 190 * kLarge, 30 * kLarge)), "chest",
+             Centered(Vec2{180, 154} * kLarge));
+  UiText& amount = AddLabel(card, "", AlongBottom(24 * kLarge, 84 * kLarge),
+                            style::Title(60 * kLarge).Colored(style::kGold));
   AddCloseButton({root, card}, "timerClose", Call(daily, &Dailyreward::ToggleTimerPanel));
   daily.DailyrewardBgPannel = {root, card, amount};
 }

@@ -153,8 +153,9 @@ void Charactor::HearSound(Object& source) {
 void Charactor::Attack() {
   constexpr int kBlow = 55;
   if (isDie || charactorStates != Attacking || PlayerHitPoints() == 0) return;
+  if (!HasPlayerInSight(Owner())) return;
   if (PlayerHitPoints() <= kBlow) events::Send("GP_KilledByHomeOwner");
-  HurtPlayer(kBlow);
+  HurtPlayer(kBlow, Owner());
 }
 
 void Charactor::TakeDamage(Vec3 point, int damage) {

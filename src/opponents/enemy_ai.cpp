@@ -287,12 +287,14 @@ void EnemyAi::CallComplete() {
 void EnemyAi::Attack() {
   if (isPlaySoundOnWeapon) Owner().Child(0).Get<AudioSource>().Play();
   if (isDie || !playerInAttackRange->isPlayerInAttackRange || PlayerHitPoints() == 0) return;
+  // His reach is a zone that walls do not stop.
+  if (!HasPlayerInSight(Owner())) return;
   const bool isPunch = cheractorType == CheractorType::HandMan;
   if (isPunch) (Random::Get().Chance(0.5f) ? Refs().punch1 : Refs().punch2)->Play();
   if (PlayerHitPoints() <= damageHit) {
     events::Send(isPunch ? "GP_Player_Killed_by_Punch" : "GP_Player_Killed_by_Stick");
   }
-  HurtPlayer(damageHit);
+  HurtPlayer(damageHit, Owner());
 }
 
 void EnemyAi::TakeDamage(Vec3 point, int damage) {

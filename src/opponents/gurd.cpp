@@ -101,7 +101,7 @@ void Gurd::Attack() {
   if (Level().isPlayerInCar) return ShootAtCar();
   if (kFieldOfFire.LookFrom(Owner()) != ViewCone::Sight::Seen) return;
   isPlayerDie = true;
-  HurtPlayer(kBulletDamage);
+  HurtPlayer(kBulletDamage, Owner());
 }
 
 // The car takes no harm.

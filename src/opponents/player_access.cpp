@@ -1,10 +1,14 @@
 #include "opponents/player_access.h"
 
+#include "core/layers.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "platform/kits/first_person/first_person_player.h"
+#include "platform/kits/first_person/look.h"
 #include "platform/kits/first_person/walker.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/ui/control.h"
 
 namespace morvane {
@@ -23,6 +27,24 @@ int PlayerHitPoints() {
 
 void HurtPlayer(int damage) {
   if (!Level().isPaused) Refs().FPSplayer->Get<FirstPersonPlayer>().ApplyDamage(damage);
+}
+
+void HurtPlayer(int damage, const Object& attacker) {
+  constexpr float kInView = 35;
+  if (Level().isPaused) return;
+  HurtPlayer(damage);
+  const Object& eyes = Refs().playerCamera->Owner();
+  const Vec3 way = Flat(attacker.Position() - eyes.Position());
+  if (way == Vec3(0) || AngleBetween(Flat(eyes.Forward()), way) < kInView) return;
+  Look& look = *Refs().FPSplayer->FindInChildren<Look>();
+  look.SetAngles({glm::degrees(std::atan2(way.x, way.z)), look.Angles().y});
+}
+
+bool HasPlayerInSight(const Object& someone) {
+  constexpr float kEyeHeight = 1.5f;
+  const Vec3 eyes = someone.Position() + kUp * kEyeHeight;
+  return !Physics::Get().IsBlocked(eyes, Refs().playerCamera->Owner().Position(),
+                                   {.layers = layers::kScenery});
 }
 
 void SeizePlayer() {

@@ -15,6 +15,10 @@ int PlayerHitPoints();
 
 /// Does nothing while play is paused.
 void HurtPlayer(int damage);
+/// The same, by someone whom he then faces, unless he has him in view already.
+void HurtPlayer(int damage, const Object& attacker);
+/// Nothing solid stands between the eyes of someone and the player.
+bool HasPlayerInSight(const Object& someone);
 /// Takes the HUD and the controls away, and him from any lock that he is working on.
 void SeizePlayer();
 /// Shows an arrest figure where he stands.

@@ -4,6 +4,8 @@
 #include "opponents/charactor.h"
 #include "opponents/enemy_ai.h"
 #include "opponents/player_access.h"
+#include "platform/kits/first_person/first_person_player.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
 #include "support/city_test.h"
@@ -109,6 +111,18 @@ TEST_F(ResidentTest, ACowardWhoHasLostThePlayerByTheEndOfHisStartleStaysPut) {
   Play("stage at jefferson\nwait 15");
   EXPECT_EQ(shaw.currentState, State::Surprise);
   EXPECT_FALSE(Level().isPoliceFollowing);
+}
+
+TEST_F(ResidentTest, APlayerStruckFromBehindTurnsToSeeWhoStruckHim) {
+  EnterCity();
+  const auto& roger = Inhabitant<EnemyAi>("roger/StickMan");
+  StandBefore(roger);
+  Play("look roger/entrance");
+  ASSERT_TRUE(
+      session.WaitUntil([] { return PlayerHitPoints() < FirstPersonPlayer::kFullHitPoints; }, 20));
+  const Object& eyes = Refs().playerCamera->Owner();
+  const Vec3 way = Flat(roger.Owner().Position() - eyes.Position());
+  EXPECT_LT(AngleBetween(Flat(eyes.Forward()), way), 40);
 }
 
 TEST_F(ResidentTest, NobodyNoticesAThiefWhoHasOnlyComeInAtTheDoor) {

@@ -156,7 +156,7 @@ void BankGurd::killPlayer() {
 }
 
 void BankGurd::HitPlayer() {
-  HurtPlayer(kBulletDamage);
+  HurtPlayer(kBulletDamage, Owner());
   if (PlayerHitPoints() > 0) return;
   MarkDeathAtBank();
   if (!std::exchange(_Once, true)) events::Send("GP_Player_Killed_by_Bank_Guards");

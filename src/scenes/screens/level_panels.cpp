@@ -4,6 +4,7 @@
 #include "core/effects/tweeners.h"
 #include "core/money.h"
 #include "loot/steal_manager.h"
+#include "opponents/player_access.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/city/city.h"
 #include "scenes/screens/common_parts.h"
@@ -27,10 +28,11 @@ class Menu {
        const style::Role& backdrop, const Layout& pictureLayout = Fill(24))
       : sheet_(AddDialog(parent, std::move(name), std::move(title), {620, 460})) {
     Object& showcase = AddShowcase(sheet_.body, At(kTopLeft, {28, -62}, {240, 360}), backdrop);
-    AddPicture(showcase, picture, pictureLayout);
+    picture_ = AddPicture(showcase, picture, pictureLayout);
   }
 
   Object& Root() const { return sheet_.root; }
+  UiImage& Picture() const { return *picture_; }
 
   Object& Add(std::string name, ButtonSpec spec) {
     constexpr Vec2 kSize{300, 76};
@@ -52,6 +54,7 @@ class Menu {
 
  private:
   Sheet sheet_;
+  Handle<UiImage> picture_;
   int count_ = 0;
 };
 
@@ -84,8 +87,22 @@ class OffersFeeWhenUnsaved : public Component {
   Handle<Object> button_;
 };
 
+/// Handcuffs for an arrest; for one who was beaten or shot down, his knocked-out face.
+class ShowsHowItEnded : public Component {
+ public:
+  explicit ShowsHowItEnded(UiImage& picture) : picture_(picture) {}
+
+  void OnEnable() override {
+    picture_->picture = Picture::Named(PlayerHitPoints() > 0 ? "handcuffs" : "knocked_out");
+  }
+
+ private:
+  Handle<UiImage> picture_;
+};
+
 void AddGameOverPanel(const City& city) {
   Menu menu(city.alerts, "gameOverPannel", "Game over", "handcuffs", style::kStop);
+  menu.Root().Add<ShowsHowItEnded>(menu.Picture());
   menu.Add("continueBtn", {.label = "Continue",
                            .icon = "arrow_right",
                            .role = style::kGo,

@@ -39,6 +39,13 @@ TEST_F(PlayerCarTest, EitherFrontDoorSeatsHimAndGettingOutNeverSeatsHimAgain) {
   }
 }
 
+TEST_F(PlayerCarTest, AGetOutThatAPauseInterruptsHappensOnResuming) {
+  Play("stage car 0\nkey E\nwait 0.5\nkey Esc\nwait 2\nexpect shown pausePanel");
+  EXPECT_TRUE(Level().isPlayerInCar);
+  Play("tap resumeBtn\nuntil shown playerControles within 2");
+  EXPECT_FALSE(Level().isPlayerInCar);
+}
+
 TEST_F(PlayerCarTest, ImpactsCostHealthOnceInTwoSecondsUntilTheCarMustBeRepaired) {
   Play("stage car 0\nstage money 999");
   Strike(1);

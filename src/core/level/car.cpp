@@ -220,8 +220,14 @@ void LevelManager::GetOutFromMyCar() {
 }
 
 void LevelManager::PlayerGetOutFromCar_vosk() {
-  // In the second since the button, the garage or a panel may have taken over.
-  if (!isPlayerInCar || isGaragePanelOpen || isPaused) return;
+  constexpr float kRetrySeconds = 0.5f;
+  if (!isPlayerInCar) return;
+  // In the second since the button, the garage or a panel may have taken over: he gets out once
+  // they are done with.
+  if (isGaragePanelOpen || isPaused) {
+    return CallLater("PlayerGetOutFromCar_vosk", kRetrySeconds,
+                     [this] { PlayerGetOutFromCar_vosk(); });
+  }
   Object& car = CurrentDrivenCar->Owner();
   car_.hold.reset();
   isPlayerInCar = false;

@@ -117,6 +117,8 @@ void Dailyreward::OnEnable() {
 
 void Dailyreward::OnStart() {
   restScaleOfChest_ = Rewardbtn.chest->LocalScale().x;
+  restHeightOfChest_ = Rewardbtn.chest->LocalPosition().y;
+  FinalposOfchest = {60, -60, 0};
   restHeightOfCard_ = Rewardpanel.card->LocalPosition().y;
   RestartCountdown();
 }
@@ -151,6 +153,7 @@ void Dailyreward::SetChestGrown(bool isGrown) {
   // The wobble starts from the pose that it finds, so it waits for the chest to have grown.
   SpringToScale(*Rewardbtn.chest, isGrown ? fullScale : restScaleOfChest_,
                 [wobble = Rewardbtn.wobble, isGrown] { wobble->SetEnabled(isGrown); });
+  SpringToHeight(*Rewardbtn.chest, isGrown ? FinalposOfchest.y : restHeightOfChest_);
 }
 
 void Dailyreward::OnrewardBtnClick() {

@@ -55,6 +55,8 @@ class Dailyreward : public Component {
   std::vector<Handle<Object>> toggleItems;
   /// The chest's scale when it is ready.
   float fullScale = 0.7f;
+  /// Its y is where the ready chest settles, in its parent.
+  Vec3 FinalposOfchest;
   /// The timer panel's card springs up to this.
   static constexpr float kTimerCardScale = 0.7f;
   ChestButton Rewardbtn;
@@ -74,6 +76,7 @@ class Dailyreward : public Component {
   bool canGiveDailyReward_ = true;
   bool isChestGrown_ = false;
   float restScaleOfChest_ = 1;
+  float restHeightOfChest_ = 0;
   float restHeightOfCard_ = 0;
   RoutineId countdown_{};
 };

@@ -59,10 +59,16 @@ void AddChestButton(Object& menu, Dailyreward& daily) {
   Object& card =
       AddPlate(menu, "Rewardbtn", At(kBottom, {476, 168}, {264, 330}), style::kPanel).Owner();
   Object& showcase = AddShowcase(card, AlongTop(18, 170, 16), style::kActive);
-  // Drawn large, since it shows at fullScale when ready and smaller while it waits.
+  // Drawn large, since it shows at fullScale when ready and smaller while it waits. Ready, it
+  // settles at 60 below its holder, in the middle of the case; waiting, it floats a little higher.
   constexpr float kWaitingShare = 0.8f;
+  constexpr float kReadyDrop = 60;
+  constexpr float kWaitingRise = 12;
   const float full = daily.fullScale;
-  Object& chest = AddPicture(showcase, "chest", Centered(Vec2{164, 140} / full)).Owner();
+  Object& holder = AddRect(showcase, "chestHolder", Centered({}, {0, kReadyDrop}));
+  Object& chest =
+      AddPicture(holder, "chest", Centered(Vec2{164, 140} / full, {0, kWaitingRise - kReadyDrop}))
+          .Owner();
   chest.SetLocalScale({kWaitingShare * full, kWaitingShare * full, 1});
   AddLabel(card, "Daily reward", AlongTop(194, 40), style::Title(30));
   UiImage& progress = AddBar(card, "progress", AlongTop(238, 32, 20));

@@ -20,12 +20,13 @@ class pedestrians : public Mortal, public Watcher {
 
   void PlayerInview();
   void PlayerNotInview() { isPlayerInVew = false; }
-  bool SeesPlayer() const override { return isPlayerInVew; }
-  void SightChanged(bool isSeen) override { isSeen ? PlayerInview() : PlayerNotInview(); }
+  /// The cone's own account, which his check leaves alone: one sighting brings one check.
+  bool SeesPlayer() const override { return isInSight_; }
+  void SightChanged(bool isSeen) override;
   void TakeDamage(Vec3 point, int damage) override;
 
   void OnCreate() override;
-  void OnEnable() override { PlayerNotInview(); }
+  void OnEnable() override { SightChanged(false); }
   void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override { CheckRunOver(collision); }
 
@@ -37,6 +38,7 @@ class pedestrians : public Mortal, public Watcher {
   double timeToSetDestination = 0;
   /// Cleared while he flees, which he does to the end of the leg.
   bool canChangeAnimation = true;
+  bool isInSight_ = false;
 };
 
 /// One of the crowd, whom a CrowdWalker beside it moves. Killed, he drops a little cash, and the

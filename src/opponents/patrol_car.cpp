@@ -39,7 +39,8 @@ void Wondring_Police::OnFrame() {
   }
   state = PoliceState::Wondring;
   ManageSpeed();
-  DriveWithCare();
+  constexpr bool kRunsHimDown = false;
+  DriveWithCare(kRunsHimDown);
   // Wherever the alarm has left it, it goes on round to its post, out of the traffic's way.
   const bool isBoundForPost = nav->Destination() == PatrolPoint(0);
   if (!isBoundForPost && IsWithin(kNearEnough)) HeadForNextPoint();

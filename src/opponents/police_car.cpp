@@ -35,6 +35,8 @@ constexpr Vec3 kNoCrime{440, 23, 485};
 /// A bribe buys the time to get out of sight.
 constexpr float kTruceSeconds = 15;
 constexpr std::string_view kHitCall = "Hit";
+/// Whoever stands in its way on foot is knocked down.
+constexpr bool kRunsHimDown = false;
 
 double Now() {
   return Clock::Get().Time();
@@ -99,7 +101,7 @@ void PoliceCar::Patrol() {
   constexpr float kNearEnough = 8;
   constexpr int kPointsToRegainRoad = 2;
   ResumeCruising();
-  DriveWithCare();
+  DriveWithCare(kRunsHimDown);
   nav->stoppingDistance = 0;
   if (nav->Destination() == PatrolPoint(countwonderPopints) && !IsWithin(kNearEnough)) return;
 
@@ -136,7 +138,7 @@ void PoliceCar::CheckCrimePoint() {
   const bool isThere = glm::distance(Owner().Position(), CrimePos) < kCrimeRange ||
                        (nav->Destination() == CrimePos && IsWithin(kEndOfTheWay));
   if (!isThere && !isCrimeChecked) {
-    DriveWithCare();
+    DriveWithCare(kRunsHimDown);
     nav->SetDestination(CrimePos);
     stopTime = Now() + kWaitAtCrime;
     return ChangeMapIcon(true);

@@ -43,14 +43,16 @@ void PoliceVehicle::ResumeCruising() {
   nav->angularSpeed = cruise_.angularSpeed;
 }
 
-void PoliceVehicle::DriveWithCare() {
+void PoliceVehicle::DriveWithCare(bool stopsForHimOnFoot) {
   constexpr float kLaneOnFoot = 1.9f;
   constexpr float kLaneByCar = 2.4f;
   constexpr float kGap = 7;
+  const bool isInCar = Level().isPlayerInCar;
   const float brakingWay = glm::dot(nav->velocity, nav->velocity) / (2 * nav->acceleration);
   const Vec3 player = Owner().PointToLocal(PlayerOrHisCar().Position());
-  const bool isInLane = std::abs(player.x) < (Level().isPlayerInCar ? kLaneByCar : kLaneOnFoot);
-  nav->isStopped = isInLane && player.z > 0 && glm::length(player) < kGap + brakingWay;
+  const bool isInLane = std::abs(player.x) < (isInCar ? kLaneByCar : kLaneOnFoot);
+  const bool isAhead = player.z > 0 && glm::length(player) < kGap + brakingWay;
+  nav->isStopped = (isInCar || stopsForHimOnFoot) && isInLane && isAhead;
 }
 
 void PoliceVehicle::StopDead() {
@@ -112,7 +114,8 @@ void WondringPolice::OnFrame() {
   // It takes the next point before it would have to brake for this one.
   constexpr float kNearEnough = 8;
   if (IsWithin(kNearEnough)) HeadForNextPoint();
-  DriveWithCare();
+  constexpr bool kStopsForHimOnFoot = true;
+  DriveWithCare(kStopsForHimOnFoot);
 }
 
 void WondringPolice::HeadForNextPoint() {

@@ -36,8 +36,9 @@ class PoliceVehicle : public Component {
   /// The path is known, and less than this is left of it.
   bool IsWithin(float metres) const;
   void ResumeCruising();
-  /// Drives on, unless the player is in its way: it runs down nobody whom it is not after.
-  void DriveWithCare();
+  /// Holds back while the player's car is close ahead in its lane, since running into it would
+  /// count as his ram. Him on foot it runs down, unless it only drives round.
+  void DriveWithCare(bool stopsForHimOnFoot);
   void StopDead();
   void LeanWithGround();
 

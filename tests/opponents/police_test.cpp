@@ -70,7 +70,7 @@ TEST(Suspicion, NeedsASightOfTheActAndLastsUntilTheCarHasLostHimAndCheckedItsCri
   }
 }
 
-TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndWaitForAnInnocentInTheirWay) {
+TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndKnockDownWhoeverStandsInTheirWay) {
   for (const PolicePoint* point : World::Get().All<PolicePoint>()) {
     const Object& route = *point->Owner().Parent();
     if (route.Name() == "patrolCarPoints") continue;  // Its post is off the road.
@@ -82,8 +82,7 @@ TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndWaitForAnInnocentInTheirWay) {
   EXPECT_TRUE(session.WaitUntil([&] { return DistanceBetween(car, farPoint) < 5; }, 70));
 
   StandAt(car.Position() + car.Forward() * 35.0f);
-  Play("wait 10\nexpect shown playerControles");
-  EXPECT_LT(DistanceBetween(car, *Refs().FPSplayer), 12);
+  Play("until shown policeBribePannel within 10");
 }
 
 TEST_F(PoliceTest, ALaterReportReplacesAnEarlierOneAndASecondCrimeIsAnsweredAtOnce) {

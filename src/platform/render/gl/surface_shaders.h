@@ -198,8 +198,13 @@ void main() {
   alpha *= mix(1.0, texel.a, style.w);
 #endif
 
-  // Where no sun falls, the map need not be asked.
-  float sunlit = dot(sunAndAlpha.rgb, vec3(1.0)) > 0.0 ? Sunlit(shadowPointAndHaze.xyz) : 1.0;
+  // Where no sun falls, the map need not be asked; beyond the haze's start a texel is too small to
+  // show its stairs, and one tap does.
+  float sunlit = 1.0;
+  if (dot(sunAndAlpha.rgb, vec3(1.0)) > 0.0) {
+    sunlit = ambientAndFog.a > 0.0 ? texture(shadows, shadowPointAndHaze.xyz)
+                                   : Sunlit(shadowPointAndHaze.xyz);
+  }
 #ifdef CARDS
   sunlit = 0.25 + 0.75 * sunlit;
 #endif

@@ -33,18 +33,29 @@ void AddScenery(const BuildingKit& kit, Object& outside) {
   }
 }
 
+void AddSolid(Object& group, const SolidLayout& solid) {
+  // A contact is reported to every component of the object touched, so each solid has its own.
+  Object& holder = group.AddChild("Solid");
+  holder.SetTag(group.Tag());
+  holder.Add<BoxCollider>(solid.size, solid.centre, FromEuler(solid.euler)).ground =
+      GroundMaterial::Hard;
+}
+
 void AddSolids(const BuildingLayout& layout, Object& root) {
   Object& walls = root.AddChild("Walls");
   Object& floors = root.AddChild("Floors");
   floors.SetLayer(layers::kGround);
   floors.SetTag("Ground");
   for (const SolidLayout& solid : layout.solids) {
-    // A contact is reported to every component of the object touched, so each solid has its own.
-    Object& group = solid.isFloor ? floors : walls;
-    Object& holder = group.AddChild("Solid");
-    holder.SetTag(group.Tag());
-    holder.Add<BoxCollider>(solid.size, solid.centre, FromEuler(solid.euler)).ground =
-        GroundMaterial::Hard;
+    if (!solid.isCameraScreen) AddSolid(solid.isFloor ? floors : walls, solid);
+  }
+  // Last among the walls, so that every other child keeps its place.
+  const auto isScreen = [](const SolidLayout& solid) { return solid.isCameraScreen; };
+  if (std::ranges::none_of(layout.solids, isScreen)) return;
+  Object& screens = walls.AddChild("CameraScreens");
+  screens.SetLayer(layers::kCameraScreen);
+  for (const SolidLayout& solid : layout.solids) {
+    if (solid.isCameraScreen) AddSolid(screens, solid);
   }
 }
 

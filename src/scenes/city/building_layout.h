@@ -20,6 +20,8 @@ struct SolidLayout {
   Vec3 size;
   Vec3 euler;
   bool isFloor = false;
+  /// Stops only the chase camera.
+  bool isCameraScreen = false;
 };
 
 struct RoomLayout {

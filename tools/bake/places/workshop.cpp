@@ -29,6 +29,12 @@ void Workshop::HandInSolids() {
                                        .euler = ToEuler(box.rotation),
                                        .isFloor = isStep || footings_.contains(index)});
   }
+  for (const BoxForm& box : shapes.CameraScreens()) {
+    fittings_.layout.solids.push_back({.centre = box.center,
+                                       .size = box.size,
+                                       .euler = ToEuler(box.rotation),
+                                       .isCameraScreen = true});
+  }
 }
 
 void Workshop::AddBlock(Vec3 from, Vec3 to, const Surface& surface, unsigned shownFaces) {

@@ -89,8 +89,9 @@ void AddSign(ShapeBuilder& shapes, Vec2 centre, const Sign& sign) {
                {.color = sign.letters, .glow = 0.35f});
 }
 
-void AddAwning(ShapeBuilder& shapes, float fromX, float toX, float top, Color color) {
+void AddAwning(SceneryBuilder& shapes, float fromX, float toX, float top, Color color) {
   const auto atTop = shapes.At(kUp * top);
+  shapes.AddCameraScreen({fromX, kAwningProfile.back().y, 0}, {toX, 0, kAwningProfile.back().x});
   const Surface canvas{.color = color, .glow = 0.05f, .occlusion = Occlusion::Casts};
   if (shapes.IsFar()) {
     return AddAwningStripe(shapes, fromX, toX, canvas.Colored(glm::mix(color, kTrim.color, 0.45f)));
@@ -110,7 +111,7 @@ void AddAwning(ShapeBuilder& shapes, float fromX, float toX, float top, Color co
   }
 }
 
-void AddShopFront(ShapeBuilder& shapes, float width, const ShopFront& shop) {
+void AddShopFront(SceneryBuilder& shapes, float width, const ShopFront& shop) {
   const Surface paint{.color = shop.paint};
   const float half = width / 2;
   const float inner = half - kPilasterWidth;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "scenes/models/outdoors/scenery_builder.h"
 #include "scenes/models/outdoors/wares.h"
 
 namespace morvane {
@@ -23,8 +24,8 @@ struct Sign {
 
 /// A bordered, lettered board whose middle is at `centre` on the wall.
 void AddSign(ShapeBuilder& shapes, Vec2 centre, const Sign& sign);
-/// Striped canvas that falls from `top` on the wall.
-void AddAwning(ShapeBuilder& shapes, float fromX, float toX, float top, Color color);
+/// Striped canvas that falls from `top` on the wall. The chase camera keeps out of it.
+void AddAwning(SceneryBuilder& shapes, float fromX, float toX, float top, Color color);
 
 struct ShopFront {
   std::string name;
@@ -35,6 +36,6 @@ struct ShopFront {
 
 /// The whole ground floor of a shop that cannot be entered, centred on x = 0: a lit display that
 /// reaches 0.8 m behind the wall's face, a door, a sign and an awning.
-void AddShopFront(ShapeBuilder& shapes, float width, const ShopFront& shop);
+void AddShopFront(SceneryBuilder& shapes, float width, const ShopFront& shop);
 
 }  // namespace morvane

@@ -46,6 +46,21 @@ TEST_F(PlayerCarTest, AGetOutThatAPauseInterruptsHappensOnResuming) {
   EXPECT_FALSE(Level().isPlayerInCar);
 }
 
+TEST_F(PlayerCarTest, HoldingResetPutsTheCarBackOnTheNearestRoadOrLiftsItWhereItStands) {
+  Play("stage car 0\nwait 6");
+  const Vec3 tipped = Car().Position() + Vec3(0, 0.5f, 0);
+  Car().SetPose(tipped, AngleAxis(80, kForward));
+  Play("wait 1\nkey R 3.2\nexpect text \"Regenerating car\"");
+  EXPECT_GT(Car().Up().y, 0.95f);
+  EXPECT_LT(glm::distance(Car().Position(), tipped), 30);
+
+  const Vec3 stranded(5000, 40, 5000);
+  Car().SetPose(stranded, AngleAxis(80, kForward));
+  Level().ReSetPos();
+  EXPECT_LT(glm::distance(Car().Position(), stranded + kUp), 0.01f);
+  EXPECT_GT(Car().Up().y, 0.99f);
+}
+
 TEST_F(PlayerCarTest, ImpactsCostHealthOnceInTwoSecondsUntilTheCarMustBeRepaired) {
   Play("stage car 0\nstage money 999");
   Strike(1);

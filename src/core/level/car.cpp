@@ -125,12 +125,23 @@ void HintAfterLastPlace(LevelManager& level) {
 }
 
 /// A tutorial keeps him on its own route.
+/// The nearest road point, or where the car stands when none is within reach: a car stranded far
+/// from every road is lifted where it is rather than carried across the city.
 Vec3 NearestResetPoint(Vec3 position) {
+  constexpr float kReach = 1000;
   Handle<Object> points = NavigationManager::Instance()->NavigationPointsParent;
   if (Level().isTotorialAisRuuning) points = Tutorial().RegenratePoints;
   if (Level().isTotorialBisRuuning) points = TotorialControlB::Instance()->RegenratePoints;
-  const auto distance = [&](Object* point) { return glm::distance(point->Position(), position); };
-  return std::ranges::min(points->Children(), {}, distance)->Position();
+  Vec3 nearest = position;
+  float nearestDistance = kReach;
+  for (const Object* point : points->Children()) {
+    const float distance = glm::distance(point->Position(), position);
+    if (distance < nearestDistance) {
+      nearest = point->Position();
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 std::array<Vec3, 2> FrontWheelPositions(const VehicleController& car) {

@@ -165,6 +165,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> bankManagerCardInHands;
   /// The granny switches it on when she hears an intruder.
   Handle<Object> Homelight;
+  /// The city's sun: the kidnap scene switches it off.
+  Handle<Object> environmentLight;
 
   // Secured places and the bank.
   /// The screen of the hacking device in his hand, and what it shows: idle, working, done.

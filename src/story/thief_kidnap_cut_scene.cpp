@@ -97,6 +97,7 @@ void ThiefKidnapCutScene::PlayCutScene(int positionIndex) {
   familyAtHome->SetActive(false);
   const BasicTransformData& pose = positionsOfCutScenes.at(positionIndex);
   thiefKidnapFirstCutScene->SetPose(pose.position, FromEuler(pose.rotation));
+  Refs().environmentLight->SetActive(false);
   thiefKidnapFirstCutScene->SetActive(true);
   BeginScene(*thiefKidnapFirstCutScene);
   ads::ShowBanner();
@@ -119,6 +120,7 @@ void ThiefKidnapCutScene::StartTrowCutScene() {
 void ThiefKidnapCutScene::EndCutScene() {
   Stop(*thiefThrowCutScene);
   thiefKidnapFirstCutScene->SetActive(false);
+  Refs().environmentLight->SetActive(true);
   EndScene(FamilyKidnap);
   Level().ShowInstruction(kAskKeeperHint);
   Refs().FPSplayer->SetPose(thiefForPosition->Position(), thiefForPosition->Rotation());
@@ -150,6 +152,7 @@ void ThiefKidnapCutScene::EndPawnShopCutScene() {
   player.FindInChildren<Look>()->SetAngles(kLookFromPawnShop);
   player.SetPosition(kOutsidePawnShop);
   isThiefKidnapPawnShopCutSceneRunning = false;
+  Refs().environmentLight->SetActive(true);
   EndScene(thiefVisitedPawnShop);
   Level().ShowInstruction(kFindAndHandOverHint);
 }

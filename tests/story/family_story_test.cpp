@@ -166,7 +166,9 @@ TEST_F(StoryTest, TheKidnapWaitsForTheHouseAndRunsThroughInThePawnShopWithAToolI
   Play("include parts/market.play\ntake_tool crowbarSlot");
   Level().IshouseBaught = true;
   Chapter().CheckForDimonds();
+  EXPECT_FALSE(Refs().environmentLight->IsActive());
   Move("watch_scene\nexpect not shown BlackMarkeetPannel\nexpect tappable pauseBtn");
+  EXPECT_TRUE(Refs().environmentLight->IsActive());
   EXPECT_EQ(Chapter().thiefKidnapingState, FamilyKidnap);
   EXPECT_FALSE(Level().isWeaponHold);
   EXPECT_EQ(Clock::Get().Scale(), 1);

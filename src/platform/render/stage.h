@@ -24,6 +24,8 @@ struct Stage {
   Roster<Room> rooms;
   Roster<Occluder> occluders;
   Roster<SpotLight> spotLights;
+  /// False while the scene's `Sunlight` is switched off.
+  bool isSunUp = true;
 
   /// The main camera's sight as the frame began: looking it up for each thing that moves would
   /// cost a search of the cameras each time.

@@ -3,6 +3,7 @@
 #include "core/effects/street_sound.h"
 #include "core/layers.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/sunlight.h"
 #include "platform/storage/data_file.h"
 #include "scenes/city/characters.h"
 #include "scenes/city/city.h"
@@ -74,6 +75,12 @@ void AddStreetLife(const City& city) {
   city.refs.TraficCars.push_back(traffic);
 }
 
+void AddSun(const City& city) {
+  Object& sun = city.hub.AddChild("environmentLight");
+  sun.Add<Sunlight>();
+  city.refs.environmentLight = sun;
+}
+
 // On each canvas, what is added later lies on top.
 void WireCity(const CityFiles& files) {
   layers::SetUpContacts();
@@ -82,6 +89,7 @@ void WireCity(const CityFiles& files) {
   files.outdoors.Build(Underpass(files.places, files.roads));
   city.buildings = files.namedPlaces.Build();
   files.navigation.Build();
+  AddSun(city);
   AddStreetLife(city);
 
   AddPlayer(city);

@@ -10,6 +10,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/spot_light.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/sunlight.h"
 #include "platform/render/window.h"
 #include "scenes/models/shape_builder.h"
 #include "support/engine_test.h"
@@ -322,6 +323,23 @@ TEST_F(GraphicsTest, SpritesLinesParticlesAndASpotLightShow) {
   particles.Stop();
   RunSeconds(1.1f);
   EXPECT_EQ(particles.ParticleCount(), 0);
+}
+
+TEST_F(GraphicsTest, SwitchingTheSunOffLeavesOnlyTheLightOfTheSky) {
+  const Vec3 box(0, 0, 5);
+  AddBox(box, Vec3(1), kWhite, Shading::Prop).Owner().SetRotation(FromYaw(150));
+  Object& sun = Create("sun");
+  sun.Add<Sunlight>();
+  RunFrames();
+  const float sunlit = ColorAt(box).r;
+  sun.SetActive(false);
+  RunFrames();
+  const float unlit = ColorAt(box).r;
+  sun.Destroy();
+  RunFrames();
+
+  EXPECT_LT(unlit, sunlit - 0.05f);
+  EXPECT_EQ(ColorAt(box).r, sunlit);
 }
 
 TEST_F(GraphicsTest, ParticlesFadeAsTheyNearTheEye) {

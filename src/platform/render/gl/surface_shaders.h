@@ -96,7 +96,7 @@ void main() {
   float glow = glossAndGlow.y;
 
   float sunward = max(dot(normal, kToSun) + style.y, 0.0) / (1.0 + 1.5 * style.y);
-  vec3 sun = albedo * mix(kSunlight, kSunlightIndoors, room.a) * sunward *
+  vec3 sun = albedo * mix(kSunlight, kSunlightIndoors, room.a) * sunward * sunlight *
              (0.55 + 0.45 * lightAndOpenness.a) * (1.0 - 0.6 * glow);
 #ifdef LIGHTMAPPED
   vec3 ambient = albedo * 2.0;

@@ -18,6 +18,7 @@ layout(std140) uniform View {
   vec2 shadowCentre;
   float fogRate;
   float aspect;
+  float sunlight;
 };
 )";
 

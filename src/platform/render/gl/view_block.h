@@ -21,6 +21,9 @@ struct ViewBlock {
   /// How much thicker the fog gets with each metre.
   float fogRate = 0;
   float aspect = 1;
+  /// 1 while the sun shines, 0 while it is switched off.
+  float sunlight = 1;
+  float padding[3] = {};
 };
 
 /// The `View` block and the daylight's constants, with which every shader begins.

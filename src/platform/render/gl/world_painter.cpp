@@ -104,7 +104,8 @@ ViewBlock WorldPainter::ViewOf(const Camera& camera) const {
                  .eye = {owner.Position(), 1},
                  .right = {owner.Right(), 0},
                  .up = {owner.Up(), 0},
-                 .aspect = size.x / size.y};
+                 .aspect = size.x / size.y,
+                 .sunlight = stage_.isSunUp ? 1.0f : 0.0f};
   view.eyeInClip = view.viewProjection * view.eye;
   if (camera.clear != CameraClear::Color) {
     view.fogRate = 1 / (std::max(camera.farClip, daylight::kFogEnd) - daylight::kFogStart);

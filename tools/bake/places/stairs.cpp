@@ -9,6 +9,9 @@ constexpr float kRiser = 0.19f;
 constexpr float kRailHeight = 0.92f;
 constexpr float kBalusterPitch = 0.16f;
 constexpr float kRailInset = 0.04f;
+constexpr float kPostHalf = 0.04f;
+/// How far a post that meets a wall stands in it, so that no face of the post lies in the wall's.
+constexpr float kPostInWall = 0.02f;
 
 bool RunsAlongWall(const Area& area, const PlanRoom& room, WallSide side) {
   return std::abs(EdgeOf(area, side) - EdgeOf(room.Inside(), side)) < 0.1f;
@@ -25,7 +28,7 @@ void AddRailing(Workshop& workshop, Vec3 from, Vec3 to) {
   const int gaps = static_cast<int>(std::ceil(glm::length(Flat(to - from)) / kBalusterPitch));
   for (int index = 0; index <= gaps; ++index) {
     const bool isPost = index == 0 || index == gaps;
-    const float half = isPost ? 0.04f : 0.014f;
+    const float half = isPost ? kPostHalf : 0.014f;
     const Vec3 foot = glm::mix(from, to, static_cast<float>(index) / gaps);
     const float sunk = from.y == to.y ? 0 : kRiser;
     workshop.shapes.AddBox(foot - Vec3(half, sunk, half),
@@ -36,6 +39,12 @@ void AddRailing(Workshop& workshop, Vec3 from, Vec3 to) {
   const float length = glm::distance(from, to);
   workshop.shapes.AddBox({-0.032f, -0.02f, 0}, {0.032f, 0.03f, length}, wood, faces::kAll, 1);
   workshop.shapes.AddSolid({-0.03f, -0.7f, 0}, {0.03f, 0, length});
+}
+
+/// A point of the railing round a well, drawn back from the room's walls into the room.
+Vec3 KeptInside(const PlanRoom& room, Vec3 point) {
+  const Area reach = room.Inside().Grown(kPostInWall - kPostHalf);
+  return AtHeight(reach.ClosestPoint(OnPlan(point)), point.y);
 }
 
 }  // namespace
@@ -89,7 +98,8 @@ void AddStairwell(Workshop& workshop, const FloorPlan& plan, const PlanStairs& s
     AddWallFace(workshop.shapes, stairs.area, side, edge, workshop.swatches.Named("trim"));
     if (side == stairs.risesTo || RunsAlongWall(stairs.area, room, side)) continue;
     const Area line = WallOf(rails, side, room.floorLevel, room.floorLevel);
-    AddRailing(workshop, PointOn(rails, side, line.min), PointOn(rails, side, line.max));
+    AddRailing(workshop, KeptInside(room, PointOn(rails, side, line.min)),
+               KeptInside(room, PointOn(rails, side, line.max)));
   }
   workshop.AddView(
       {.bounds = Extruded(stairs.area, room.floorLevel - kSlabThickness, room.floorLevel),

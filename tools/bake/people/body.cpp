@@ -203,11 +203,14 @@ class BodyModeller {
     AddPieces(shapes_, pieces, look_.colors);
   }
 
-  /// Wide patches are laid on in strips, to follow the curve of the body.
+  /// Wide patches are laid on in strips, to follow the curve of the body: one as wide as a
+  /// neckline, laid flat across the narrow neck, would let the cloth below poke through it.
   void AddPatch(const DataNode& patch) {
+    constexpr float kWideHalf = 0.06f;
     const Surface surface = ReadSurface(patch, look_.colors);
     const auto rows = patch["rows"].As<std::vector<Vec3>>();
-    const int strips = std::ranges::max(rows, {}, [](Vec3 row) { return row.z; }).z > 0.08f ? 6 : 2;
+    const float halfWidth = std::ranges::max(rows, {}, [](Vec3 row) { return row.z; }).z;
+    const int strips = halfWidth > kWideHalf ? 6 : 2;
     const auto corner = [&](Vec3 row, int strip) {
       const Vec2 point(row.x + row.z * (2.0f * strip / strips - 1), row.y);
       const float spineShare = std::clamp((point.y - 0.95f) / 0.2f, 0.0f, 1.0f);

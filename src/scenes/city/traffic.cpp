@@ -21,7 +21,8 @@ namespace {
 constexpr float kLaneForEachCar = 280;
 constexpr float kSlowestCruise = 9;
 constexpr float kFastestCruise = 12;
-constexpr std::array<std::string_view, 5> kModels{"saloon", "saloon", "estate", "estate", "taxi"};
+constexpr std::array<std::string_view, 5> kModels{"citySaloon", "citySaloon", "estate", "estate",
+                                                  "taxi"};
 /// None is like one of the player's own cars.
 constexpr std::array kPaints{Rgb(0xE8E4DA), Rgb(0x3A5FA8), Rgb(0xB8402E), Rgb(0x8E98A4),
                              Rgb(0x7A4E9C), Rgb(0xE08A2E), Rgb(0x2E3440)};

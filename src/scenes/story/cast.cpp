@@ -52,7 +52,7 @@ void Seat(Object& car, const CarShape& shape, const std::string& look, int seat,
   const std::vector<Vec3> seats = shape.Seats();
   Object& rider = car.AddChild(look);
   people.Dress(rider, look);
-  people.Animate(rider, "drive");
+  people.Animate(rider, seat == 0 ? "drive" : "ride");
   const float stature = rider.Child(0).LocalScale().y;
   rider.SetLocalScale(Vec3(kSize));
   rider.SetLocalPosition(seats.at(std::min<std::size_t>(seat, seats.size() - 1)) -

@@ -149,7 +149,8 @@ void AddSteeringWheel(Workshop& workshop) {
   shapes.AddBox({-kRadius, -0.025f, 0}, {kRadius, 0.025f, 0.03f}, black.surface);
 }
 
-/// The floor, the dashboard, and the wall and shelf behind the seats.
+/// The floor, the dashboard, and the wall and shelf behind the seats. The wall in front of the feet
+/// faces both ways, as the front wheels' arches look in on it.
 void AddTub(Workshop& workshop) {
   const CarShape& shape = workshop.Shape();
   const Finish lining = Finish::Named("lining");
@@ -162,8 +163,9 @@ void AddTub(Workshop& workshop) {
                 {across + 0.08f, shape.sill + 0.09f, shape.cabinFront}, carpet, faces::kStanding);
   shapes.AddBox({-across, shape.belt - 0.25f, shape.cabinFront - 0.22f},
                 {across, shape.belt + 0.02f, shape.cabinFront + 0.06f}, carpet);
-  shapes.AddBox({-across, shape.sill, shape.cabinFront - 0.02f},
-                {across, shape.belt, shape.cabinFront}, carpet.Shaded(0.6f), faces::kBack);
+  shapes.AddBox({-across - 0.08f, shape.sill, shape.cabinFront - 0.02f},
+                {across + 0.08f, shape.belt, shape.cabinFront}, carpet.Shaded(0.6f),
+                faces::kBack | faces::kFront);
   const float aboveWheels = 2 * shape.wheelRadius + 0.04f;
   shapes.AddBox({-across, aboveWheels, shape.cabinRear}, {across, shape.belt - 0.01f, seatBacks},
                 lining.surface);

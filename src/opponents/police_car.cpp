@@ -37,6 +37,9 @@ constexpr float kTruceSeconds = 15;
 constexpr std::string_view kHitCall = "Hit";
 /// Whoever stands in its way on foot is knocked down.
 constexpr bool kRunsHimDown = false;
+/// How it drives when it is after nobody.
+constexpr float kCalmSpeed = 20;
+constexpr float kCalmAcceleration = 100;
 
 double Now() {
   return Clock::Get().Time();
@@ -100,7 +103,7 @@ void PoliceCar::SetRange(float metres) {
 void PoliceCar::Patrol() {
   constexpr float kNearEnough = 8;
   constexpr int kPointsToRegainRoad = 2;
-  ResumeCruising();
+  ResumeCruising(kCalmSpeed, kCalmAcceleration);
   DriveWithCare(kRunsHimDown);
   nav->stoppingDistance = 0;
   if (nav->Destination() == PatrolPoint(countwonderPopints) && !IsWithin(kNearEnough)) return;
@@ -181,8 +184,8 @@ void PoliceCar::ManageSpeed() {
   float& acceleration = nav->acceleration;
   const float distance = DistanceBetween(Owner(), PlayerOrHisCar());
   if (!IsChasing()) {
-    speed = 20;
-    acceleration = 100;
+    speed = kCalmSpeed;
+    acceleration = kCalmAcceleration;
   } else if (distance < kClose) {
     speed = std::clamp(speed, 15.0f, 25.0f);
     acceleration = std::clamp(acceleration, 15.0f, 30.0f);

@@ -2,8 +2,10 @@
 
 #include "core/level_manager.h"
 #include "opponents/player_access.h"
+#include "platform/kits/crowd/traffic_driver.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
@@ -17,7 +19,7 @@ constexpr std::string_view kStallCall = "releseNavMesh";
 
 void PoliceVehicle::OnCreate() {
   nav = Owner().Get<NavAgent>();
-  cruise_ = {nav->speed, nav->acceleration, nav->angularSpeed};
+  angularSpeed_ = nav->angularSpeed;
   Level().TogglePause.Add(*this, [this](bool isRunning) { TogglePause(isRunning); });
 }
 
@@ -37,22 +39,40 @@ bool PoliceVehicle::IsWithin(float metres) const {
   return !nav->IsPathPending() && nav->RemainingDistance() < metres;
 }
 
-void PoliceVehicle::ResumeCruising() {
-  nav->speed = cruise_.speed;
-  nav->acceleration = cruise_.acceleration;
-  nav->angularSpeed = cruise_.angularSpeed;
+void PoliceVehicle::ResumeCruising(float speed, float acceleration) {
+  nav->speed = speed;
+  nav->acceleration = acceleration;
+  nav->angularSpeed = angularSpeed_;
 }
 
 void PoliceVehicle::DriveWithCare(bool stopsForHimOnFoot) {
   constexpr float kLaneOnFoot = 1.9f;
   constexpr float kLaneByCar = 2.4f;
   constexpr float kGap = 7;
+  constexpr float kCarLength = 5;
   const bool isInCar = Level().isPlayerInCar;
   const float brakingWay = glm::dot(nav->velocity, nav->velocity) / (2 * nav->acceleration);
   const Vec3 player = Owner().PointToLocal(PlayerOrHisCar().Position());
   const bool isInLane = std::abs(player.x) < (isInCar ? kLaneByCar : kLaneOnFoot);
   const bool isAhead = player.z > 0 && glm::length(player) < kGap + brakingWay;
   nav->isStopped = (isInCar || stopsForHimOnFoot) && isInLane && isAhead;
+
+  // Traffic that goes its way it follows, for it could not pass on a bend without getting wedged.
+  // It looks as far ahead as its agent would begin to swerve.
+  constexpr float kSecondsAhead = 1.5f;
+  const float reach = kGap + brakingWay + glm::length(nav->velocity) * kSecondsAhead;
+  const QueryFilter traffic{.layers = {layers::kTraffic}};
+  for (const Collider* found : Physics::Get().OverlapSphere(Owner().Position(), reach, traffic)) {
+    const TrafficDriver* driver = found->Owner().FindInParents<TrafficDriver>();
+    if (!driver || !driver->IsRunning()) continue;
+    const Object& car = driver->Owner();
+    const Vec3 ahead = Owner().PointToLocal(car.Position());
+    // Closer than that it would be in the car's own way, and keep it waiting.
+    const bool isInFront = ahead.z > 0 && car.PointToLocal(Owner().Position()).z < -kCarLength;
+    if (isInFront && std::abs(ahead.x) < kLaneByCar) {
+      nav->speed = std::min(nav->speed, driver->Speed());
+    }
+  }
 }
 
 void PoliceVehicle::StopDead() {

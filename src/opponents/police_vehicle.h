@@ -22,28 +22,25 @@ class PoliceVehicle : public Component {
   void OnCreate() override;
 
  protected:
-  /// How it drives when it is in no hurry: as the scene set its agent.
-  struct Cruise {
-    float speed = 0;
-    float acceleration = 0;
-    float angularSpeed = 0;
-  };
-
   virtual void TogglePause(bool isRunning);
   /// The numbers wrap.
   Vec3 PatrolPoint(int number) const;
   int PatrolPointCount() const;
   /// The path is known, and less than this is left of it.
   bool IsWithin(float metres) const;
-  void ResumeCruising();
+  /// Drives at that pace, and turns as the scene set its agent.
+  void ResumeCruising(float speed, float acceleration);
   /// Holds back while the player's car is close ahead in its lane, since running into it would
-  /// count as his ram. Him on foot it runs down, unless it only drives round.
+  /// count as his ram, and keeps behind traffic that goes its way. Him on foot it runs down,
+  /// unless it only drives round.
   void DriveWithCare(bool stopsForHimOnFoot);
   void StopDead();
   void LeanWithGround();
 
   Handle<NavAgent> nav;
-  Cruise cruise_;
+
+ private:
+  float angularSpeed_ = 0;
 };
 
 /// A police car that can catch the player. The sensors of police_sensors.h report to it.

@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/ui_text.h"
 #include "support/city_test.h"
@@ -34,12 +35,15 @@ class PoliceTest : public CityTest {
 
   void StandAt(Vec3 feet) { Play(fmt::format("stage at {},{},{}", feet.x, feet.y, feet.z)); }
 
-  /// Throws the player's car at something from just behind it.
+  /// Throws the player's car at something from just behind it, closing in at a ram's speed however
+  /// fast that drives.
   void Ram(const Object& target, float fromMetres) {
     constexpr float kSpeed = 18;
     Object& car = PlayerOrHisCar();
+    const NavAgent* driver = target.Find<NavAgent>();
+    const Vec3 itsVelocity = driver ? driver->velocity : Vec3(0);
     car.SetPose(target.Position() - target.Forward() * fromMetres + kUp * 0.1f, target.Rotation());
-    car.Get<Rigidbody>().SetVelocity(target.Forward() * kSpeed);
+    car.Get<Rigidbody>().SetVelocity(itsVelocity + target.Forward() * kSpeed);
     session.Wait(1.2f);
   }
 
@@ -79,7 +83,15 @@ TEST_F(PoliceTest, TheCarsDriveTheirLoopsByRoadAndKnockDownWhoeverStandsInTheirW
   const Object& car = *Refs().PoliceCar;
   const Object& route = *FirstCar().carWonderPointParent;
   const Object& farPoint = route.Child(route.ChildCount() / 3);
-  EXPECT_TRUE(session.WaitUntil([&] { return DistanceBetween(car, farPoint) < 5; }, 70));
+  // On its round it goes at the pace that its speed rules set when it is after nobody.
+  float topSpeed = 0;
+  EXPECT_TRUE(session.WaitUntil(
+      [&] {
+        topSpeed = std::max(topSpeed, glm::length(car.Get<NavAgent>().velocity));
+        return DistanceBetween(car, farPoint) < 5;
+      },
+      70));
+  EXPECT_NEAR(topSpeed, 20, 0.1f);
 
   StandAt(car.Position() + car.Forward() * 35.0f);
   Play("until shown policeBribePannel within 10");

@@ -33,6 +33,32 @@ float ArmSplay(const PersonLook& look) {
   return 7 + bulge * 130 + (look.skirtHem ? 6 : 0);
 }
 
+/// Lays the shadow under the body as it is posed: beneath the hips, as long as the body lies and
+/// as tall as the head stands, so that someone lying down has it under him, not at his feet.
+class BodyShadow : public Component {
+ public:
+  BodyShadow(Object& hips, Object& head, float width) : hips_(hips), head_(head), width_(width) {}
+
+  void OnAfterFrame() override {
+    // The crown stands this far above the head's joint.
+    constexpr float kCrown = 0.2f;
+    const Object& body = *Owner().Parent();
+    const Vec3 hips = body.PointToLocal(hips_->Position());
+    const Vec3 head = body.PointToLocal(head_->Position());
+    const Vec2 lying(head.x - hips.x, head.z - hips.z);
+    const float length = glm::length(lying);
+    auto& shadow = Owner().Get<BlobShadow>();
+    shadow.size = {width_, std::max(head.y + kCrown, 0.0f), std::max(width_, 2 * length + width_)};
+    Owner().SetLocalPosition({hips.x, 0, hips.z});
+    Owner().SetLocalRotation(length > width_ / 2 ? LookRotation({lying.x, 0, lying.y}) : Quat());
+  }
+
+ private:
+  Handle<Object> hips_;
+  Handle<Object> head_;
+  float width_;
+};
+
 Object& AddGrip(Object& hand, std::string name) {
   Object& grip = hand.AddChild(std::move(name));
   grip.SetLocalPosition({0, -0.055f, 0.005f});
@@ -59,7 +85,9 @@ PersonModel People::Dress(Object& model, std::string_view lookName) {
       {meshes_.Get(std::string(lookName).append(kDistantSuffix)), kVisibleUntil}};
   body.Add<SkinnedMeshRenderer>(levels).BindBones(bones);
   const float width = 2 * look.build.shoulders + 0.15f;
-  body.Add<BlobShadow>(Vec3(width, kStandingHeight, width));
+  Object& shadow = body.AddChild("Shadow");
+  shadow.Add<BlobShadow>(Vec3(width, kStandingHeight, width));
+  shadow.Add<BodyShadow>(bone(Bone::Hips), bone(Bone::Head), width);
   for (const Side side : kBothSides) {
     bone(OnSide(Bone::LeftArm, side)).SetLocalEuler({0, 0, SignOf(side) * ArmSplay(look)});
   }

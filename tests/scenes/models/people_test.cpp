@@ -1,5 +1,6 @@
 #include "scenes/models/people.h"
 
+#include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/models/arms.h"
 #include "support/engine_test.h"
@@ -69,6 +70,30 @@ TEST_F(PeopleTest, AtTheStatedSpeedsThePlantedFootDoesNotSlide) {
     ASSERT_TRUE(RunUntil([&] { return footAhead() < -0.2f; }));
     EXPECT_NEAR((start - footAhead()) / (Clock::Get().Time() - startTime), speed, speed * 0.12f);
   }
+}
+
+// Someone who has fallen has his shadow under his body, not a standing one at his feet.
+TEST_F(PeopleTest, TheShadowLiesUnderTheBodyAsItIsPosed) {
+  Object& model = Create();
+  const PersonModel person = people.Dress(model, "thief");
+  Animator& animator = people.Animate(model, "fallForward");
+  const BlobShadow& shadow = *model.FindInChildren<BlobShadow>();
+  RunFrames();
+  animator.ApplyPose();
+  RunFrames();
+  const Vec3 standing = shadow.size;
+  RunSeconds(people.GetClip("fallForward")->seconds + 0.2f);
+  animator.ApplyPose();
+  RunFrames();
+
+  const Vec3 hips = model.FindDescendant("Hips")->Position();
+  const Vec3 under = shadow.Owner().Position();
+  EXPECT_LT(glm::distance(Vec2(under.x, under.z), Vec2(hips.x, hips.z)), 0.05f);
+  EXPECT_GT(hips.z, 0.5f);
+  EXPECT_GT(standing.y, 1.5f);
+  EXPECT_LT(shadow.size.y, 0.6f);
+  EXPECT_GT(shadow.size.z, 1.2f);
+  EXPECT_GT(glm::dot(shadow.Owner().Forward(), person.head.Position() - hips), 0);
 }
 
 TEST_F(PeopleTest, EveryKindOfArmsActsOnItsTriggersAndSharesOneSkin) {

@@ -144,6 +144,30 @@ TEST_F(GraphicsTest, CachedShadowsFollowTheirCastersAndAMovingCamera) {
   EXPECT_EQ(ColorAt(spot).r, sunlit);
 }
 
+TEST_F(GraphicsTest, ADoorSetBackInASunlitWallIsNotStreakedAlongItsReveal) {
+  camera.clear = CameraClear::Sky;
+  constexpr float kFace = 3.97f;
+  AddBox({0, 0, 4}, {0.98f, 1.98f, 0.06f}, kWhite, Shading::Prop);
+  // A wall 0.3 thick round a hole one metre by two, whose face lies 0.12 in front of the door's.
+  const Vec3 wall(0, 0, 4);
+  AddBox(wall + Vec3(-1.5f, 0, 0), {2, 4, 0.3f}, kWhite, Shading::Outdoor);
+  AddBox(wall + Vec3(1.5f, 0, 0), {2, 4, 0.3f}, kWhite, Shading::Outdoor);
+  AddBox(wall + Vec3(0, 1.5f, 0), {1, 1, 0.3f}, kWhite, Shading::Outdoor);
+  RunFrames();
+  const Image picture = Graphics::Get().Capture();
+  for (const bool isLeftSide : {true, false}) {
+    float darkest = 1;
+    float brightest = 0;
+    for (float along = -0.4f; along <= 0.4f; along += 0.01f) {
+      const Vec3 point = isLeftSide ? Vec3(-0.46f, along * 2, kFace) : Vec3(along, 0.96f, kFace);
+      const float red = ToColor(PixelOf(picture, point)).r;
+      darkest = std::min(darkest, red);
+      brightest = std::max(brightest, red);
+    }
+    EXPECT_LT(brightest - darkest, 0.02f) << (isLeftSide ? "left" : "top");
+  }
+}
+
 TEST_F(GraphicsTest, LevelsOfDetailDissolveWithoutShowingTheBackground) {
   Object& object = Create();
   object.Add<MeshRenderer>(

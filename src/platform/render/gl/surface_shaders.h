@@ -109,7 +109,10 @@ void main() {
 #ifdef CARDS
   vec3 clearance = kToSun * 0.9;  // A card must not lie in its own shadow.
 #else
-  vec3 clearance = normal * 0.06;
+  // A surface that the sun strikes aslant meets a texel's worth of its own depth, or that of a
+  // reveal or a frame beside it, unless it looks up the map from further out.
+  float facingSun = clamp(dot(normal, kToSun), 0.0, 1.0);
+  vec3 clearance = normal * (0.03 + 0.09 * sqrt(1.0 - facingSun * facingSun));
 #endif
   vec3 shadowPoint = (worldToShadow * vec4(world.xyz + clearance, 1.0)).xyz;
   vec2 offCentre = abs(shadowPoint.xy - shadowCentre);

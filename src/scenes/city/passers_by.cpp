@@ -58,6 +58,7 @@ void AddCrowdWalker(const City& city, Object& group, const TrackPtr& pavement, f
   walker.walkSpeed = People::kWalkSpeed;
   walker.obstacleLayers = {layers::kVehicle, layers::kTraffic, layers::kPlayer,
                            layers::kPedestrian};
+  walker.wideBerthLayers = {layers::kPlayer};
 
   Object& bumper = root.AddChild("bumper");
   bumper.SetLayer(layers::kPlayerDetection);

@@ -1,5 +1,6 @@
 #include "platform/kits/crowd/crowd_walker.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvane {
@@ -14,6 +15,8 @@ constexpr float kPersonalSpace = 0.6f;
 /// stands with room to spare, and not an inch from the face of a player who looks at him.
 constexpr float kBerth = 0.9f;
 constexpr float kPatienceSeconds = 3;
+/// The width of the way that he wants clear of those he gives a wide berth.
+constexpr float kWideBerth = 2.4f;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ CrowdWalker::CrowdWalker(TrackPtr pavement)
 void CrowdWalker::Decide(float seconds) {
   float widestGap = -1;
   for (const float line : kLines) {
-    const float gap = LookAhead(line, kSight).gap;
+    const float gap = GapAlong(line);
     if (gap <= widestGap) continue;
     widestGap = gap;
     wantedOffset_ = line;
@@ -42,6 +45,12 @@ void CrowdWalker::Decide(float seconds) {
     Join(std::make_shared<Track>(track_->Reversed()));
   }
   SetGait(isBlocked ? Gait::Standing : (isFleeing ? Gait::Running : Gait::Walking));
+}
+
+float CrowdWalker::GapAlong(float line) const {
+  const float gap = LookAhead(line, kSight).gap;
+  if (wideBerthLayers == LayerMask{}) return gap;
+  return std::min(gap, LookAhead(line, kSight, kWideBerth, wideBerthLayers).gap);
 }
 
 void CrowdWalker::SetGait(Gait gait) {

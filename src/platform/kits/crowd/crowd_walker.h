@@ -17,6 +17,9 @@ class CrowdWalker : public TrackFollower {
   float runSpeed = 3.8f;
   /// He runs while this is set.
   bool isFleeing = false;
+  /// Whom he passes only with room to spare, such as a player whose eyes he would walk into: he
+  /// rather waits, and turns back.
+  LayerMask wideBerthLayers;
 
   /// For his animation.
   Event<Gait> gaitChanged;
@@ -24,6 +27,8 @@ class CrowdWalker : public TrackFollower {
  private:
   void Decide(float seconds) override;
   void SetGait(Gait gait);
+  /// The free way along a line, counting the room that he leaves the ones he gives a wide berth.
+  float GapAlong(float line) const;
 
   Gait gait_ = Gait::Standing;
   float blockedSeconds_ = 0;

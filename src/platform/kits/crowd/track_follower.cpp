@@ -64,13 +64,18 @@ Vec3 TrackFollower::PointBeside(float along, float offset) const {
 }
 
 TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach) const {
-  const QueryFilter filter{.layers = obstacleLayers, .ignore = &Owner()};
+  return LookAhead(offset, reach, build_.width, obstacleLayers);
+}
+
+TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach, float width,
+                                                 LayerMask layers) const {
+  const QueryFilter filter{.layers = layers, .ignore = &Owner()};
   const float stride = build_.length / 2;
-  if (IsWayClear(offset, reach, stride, filter)) return {};
+  if (IsWayClear(offset, reach, width, stride, filter)) return {};
   for (float ahead = 0; ahead < reach + stride; ahead += stride) {
     const float middle = along_ + ahead + stride / 2;
     const BoxForm stretch{
-        .size = {build_.width, kHighestObstacle - kLowestObstacle, stride},
+        .size = {width, kHighestObstacle - kLowestObstacle, stride},
         .center = PointBeside(middle, offset) + kUp * (kLowestObstacle + kHighestObstacle) / 2.0f,
         .rotation = LookRotation(track_->HeadingAt(middle, stride))};
     const std::vector<Collider*> found = Physics::Get().OverlapBox(stretch, filter);
@@ -80,14 +85,14 @@ TrackFollower::Sighting TrackFollower::LookAhead(float offset, float reach) cons
 }
 
 // One look round the whole way ahead; mostly nothing is there, and no stretch need be looked at.
-bool TrackFollower::IsWayClear(float offset, float reach, float stride,
+bool TrackFollower::IsWayClear(float offset, float reach, float width, float stride,
                                const QueryFilter& filter) const {
   Bounds way;
   for (float ahead = 0; ahead < reach + stride; ahead += stride) {
     way.Add(PointBeside(along_ + ahead + stride / 2, offset));
   }
   // However a stretch is turned, it reaches no further than this from its middle.
-  const float reachOfStretch = glm::length(Vec2(build_.width, stride)) / 2;
+  const float reachOfStretch = glm::length(Vec2(width, stride)) / 2;
   const Vec3 sideways(reachOfStretch, 0, reachOfStretch);
   way = {way.min - sideways + kUp * kLowestObstacle, way.max + sideways + kUp * kHighestObstacle};
   return Physics::Get().OverlapBox({.size = way.Size(), .center = way.Center()}, filter).empty();

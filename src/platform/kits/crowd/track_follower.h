@@ -46,7 +46,10 @@ class TrackFollower : public Component {
 
   /// Looks along the line `offset` metres to the right of the track, from its own middle on.
   Sighting LookAhead(float offset, float reach) const;
-  bool IsWayClear(float offset, float reach, float stride, const QueryFilter& filter) const;
+  /// The same for what lies in `layers`, in a way `width` metres wide.
+  Sighting LookAhead(float offset, float reach, float width, LayerMask layers) const;
+  bool IsWayClear(float offset, float reach, float width, float stride,
+                  const QueryFilter& filter) const;
   void Join(TrackPtr track);
 
   TrackPtr track_;

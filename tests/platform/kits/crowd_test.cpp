@@ -128,5 +128,21 @@ TEST_F(CrowdTest, WalkersPassEachOtherAndABystanderAndTurnBackAtAWall) {
   EXPECT_THAT(north.Owner().Position(), IsNear(Vec3(85.4f, 0, 52), 1.5f));
 }
 
+TEST_F(CrowdTest, AWalkerKeepsWellClearOfWhomHeGivesAWideBerthAndRatherTurnsBack) {
+  constexpr Layer kWatcher{11};
+  CrowdWalker& walker = Add<CrowdWalker>(10, kPersonSize);
+  walker.obstacleLayers = {kMovers, kWatcher};
+  walker.wideBerthLayers = {kWatcher};
+  Object& watcher = Body(30, kPersonSize);
+  watcher.SetLayer(kWatcher);
+  watcher.SetPosition({0.4f, 0, 30});
+  float nearest = kInfinity;
+  RunApart(30, [&] {
+    nearest = std::min(nearest, glm::distance(walker.Owner().Position(), watcher.Position()));
+  });
+  EXPECT_GT(nearest, 1.2f);
+  EXPECT_LT(walker.Owner().Position().z, 20);
+}
+
 }  // namespace
 }  // namespace morvane

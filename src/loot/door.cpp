@@ -133,11 +133,11 @@ void Door::OffAnimation() {
 }
 
 void Door::BeginSeatWait() {
-  // The driver's door swings open and shut again meanwhile.
-  constexpr float kSeatWait = 3;
+  // The driver's door swings open and shut again meanwhile. Each wait lasts the whole time, not
+  // only the first one.
   canSitPlayer = false;
   CancelCalls("canSitPlayer");
-  CallLater("canSitPlayer", kSeatWait, [this] { canSitPlayer = true; });
+  CallLater("canSitPlayer", maxTime, [this] { canSitPlayer = true; });
 }
 
 bool Door::BeginGettingIn() {

@@ -37,6 +37,8 @@ class Door : public Component, public Usable {
   bool autoCloseEvent = false;
   /// Opening it seats a player who is near.
   bool canSitPlayer = true;
+  /// Seconds after he gets out before a car door seats him again.
+  float maxTime = 3;
 
   /// The player's use: opens or shuts it, or shows the lock of a locked one.
   void PickUpItem() override;

@@ -134,7 +134,8 @@ Object& AddSignedRoute(Object& parent, Object& from, Object& to, Object& points)
     way.push_back(node->Position());
     points.AddChild("point").SetPosition(way.back());
   }
-  return AddRoadSigns(parent, "roadSigns", way);
+  constexpr float kMidPavement = (kKerbDistance + kLotDistance) / 2;
+  return AddRoadSigns(parent, "roadSigns", way, kMidPavement);
 }
 
 AudioSource& AddMusic(const City& city, std::string name, std::string_view tune) {

@@ -42,10 +42,11 @@ Object& AddMark(Object& parent, std::string name, const MeshPtr& mesh) {
   return mark;
 }
 
-/// Calls `place(position, heading)` every `pitch` metres along the way.
+/// Calls `place(position, heading)` every `pitch` metres along the way, the first `first` metres
+/// from its start.
 template <class Place>
-void Pace(const std::vector<Vec3>& way, float pitch, Place place) {
-  float along = 0;
+void Pace(const std::vector<Vec3>& way, float pitch, float first, Place place) {
+  float along = first;
   for (std::size_t leg = 1; leg < way.size(); ++leg) {
     const float length = glm::distance(way[leg - 1], way[leg]);
     const Vec3 heading = Direction(way[leg] - way[leg - 1]);
@@ -89,16 +90,19 @@ Object& AddSideArrow(Object& parent, std::string name, float length) {
   return holder;
 }
 
-void AddTurnArrows(Object& signs, const std::vector<Vec3>& way) {
+/// At each turn, an arrow over the far corner of the junction, on the side that the way turns to:
+/// ahead of the driver as he comes up, and clear of the road that he and his camera take.
+void AddTurnArrows(Object& signs, const std::vector<Vec3>& way, float toPavement) {
   constexpr float kLength = 4;
   constexpr float kHeight = 3;
   constexpr float kStraightOn = 0.7f;
   for (std::size_t point = 1; point + 1 < way.size(); ++point) {
+    const Vec3 coming = Direction(way[point] - way[point - 1]);
     const Vec3 onward = Direction(way[point + 1] - way[point]);
-    if (std::abs(glm::dot(Direction(way[point] - way[point - 1]), onward)) > kStraightOn) continue;
+    if (std::abs(glm::dot(coming, onward)) > kStraightOn) continue;
+    const Vec3 corner = way[point] + (coming + onward) * toPavement;
     Object& arrow = AddSideArrow(signs, "turnArrow", kLength);
-    arrow.SetPose(way[point] + kUp * kHeight + onward * kLength / 2.0f,
-                  FromYaw(YawOf(onward) - 90));
+    arrow.SetPose(corner + kUp * kHeight + onward * kLength / 2.0f, FromYaw(YawOf(onward) - 90));
     arrow.SetActive(true);
   }
 }
@@ -110,7 +114,7 @@ Object& AddFootPath(Object& parent, std::string name, const std::vector<Vec3>& w
   const MeshPtr footprint = BuildFootprint();
   Object& path = AddHidden(parent, std::move(name));
   float side = 0.17f;
-  Pace(way, kStride, [&](Vec3 position, Vec3 heading) {
+  Pace(way, kStride, 0, [&](Vec3 position, Vec3 heading) {
     const Quat facing = FromYaw(YawOf(heading));
     side = -side;
     AddMark(path, "footprint", footprint).SetPose(position + facing * kRight * side, facing);
@@ -120,16 +124,18 @@ Object& AddFootPath(Object& parent, std::string name, const std::vector<Vec3>& w
   return path;
 }
 
-Object& AddRoadSigns(Object& parent, std::string name, const std::vector<Vec3>& way) {
+Object& AddRoadSigns(Object& parent, std::string name, const std::vector<Vec3>& way,
+                     float toPavement) {
   constexpr float kPitch = 9;
   const MeshPtr chevron = BuildChevron();
   Object& signs = AddHidden(parent, std::move(name));
   Object& onRoad = signs.AddChild("chevrons");
-  Pace(way, kPitch, [&](Vec3 position, Vec3 heading) {
+  // The car waits at the start of the way, and a chevron there would stick out from under it.
+  Pace(way, kPitch, kPitch, [&](Vec3 position, Vec3 heading) {
     AddMark(onRoad, "chevron", chevron).SetPose(position, FromYaw(YawOf(heading)));
   });
   onRoad.Add<LaysOnGround>();
-  AddTurnArrows(signs, way);
+  AddTurnArrows(signs, way, toPavement);
   return signs;
 }
 

@@ -11,8 +11,10 @@ namespace morvane {
 
 /// Blinking footprints along a line of points in the world, lying on the ground.
 Object& AddFootPath(Object& parent, std::string name, const std::vector<Vec3>& way);
-/// Chevrons on the road along a line of points in the world, and a large arrow at each turn.
-Object& AddRoadSigns(Object& parent, std::string name, const std::vector<Vec3>& way);
+/// Chevrons on the road along a line of points in the world, and a large arrow at each turn over
+/// the pavement, which lies `toPavement` from the road's middle.
+Object& AddRoadSigns(Object& parent, std::string name, const std::vector<Vec3>& way,
+                     float toPavement);
 /// Points down at its object's origin, bobbing.
 Object& AddDownArrow(Object& parent, std::string name, float length);
 /// A ring on the ground with rising sparks, and a trigger that feels the player.

@@ -97,6 +97,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.tweens.Advance(systems.clock.Delta());
 
   systems.world.RunAfterFrame();
+  systems.world.CatchUpLateStarters();
 
   // Sound and drawing.
   systems.audio.Advance(seconds);
@@ -106,7 +107,7 @@ void Engine::RunFrame(float seconds, bool draw) {
   systems.scheduler.Sweep();
   systems.scenes.ActivateIfReady();
   // Between frames, a new scene is never left half begun.
-  systems.world.StartNewComponents();
+  systems.world.CatchUpLateStarters();
   systems.preferences.EndFrame();
 }
 

@@ -85,6 +85,8 @@ void World::StartNewComponents() {
       if (!component->running_ || component->started_) continue;
       component->started_ = true;
       Enrol(*component);
+      if (component->hooks_.frame) unframed_.push_back(*component);
+      if (component->hooks_.afterFrame) unafterFramed_.push_back(*component);
       Call(*component, &Component::OnStart);
     }
   }
@@ -97,12 +99,33 @@ void World::RunFixedStep() {
 
 void World::RunFrame() {
   StartNewComponents();
+  unframed_.clear();
   framed_.ForEach([](Component& component) { Call(component, &Component::OnFrame); });
 }
 
 void World::RunAfterFrame() {
-  StartNewComponents();
+  FrameLateStarters();
+  unafterFramed_.clear();
   afterFramed_.ForEach([](Component& component) { Call(component, &Component::OnAfterFrame); });
+}
+
+void World::CatchUpLateStarters() {
+  do {
+    FrameLateStarters();
+    for (Component* component : TakeLiving(unafterFramed_)) {
+      if (component->running_) Call(*component, &Component::OnAfterFrame);
+    }
+  } while (!unstarted_.empty() || !unframed_.empty());
+}
+
+void World::FrameLateStarters() {
+  StartNewComponents();
+  while (!unframed_.empty()) {
+    for (Component* component : TakeLiving(unframed_)) {
+      if (component->running_) Call(*component, &Component::OnFrame);
+    }
+    StartNewComponents();
+  }
 }
 
 void World::DestroyDoomed() {

@@ -38,6 +38,10 @@ class World : public Service<World> {
   void RunFixedStep();
   void RunFrame();
   void RunAfterFrame();
+  /// Starts what is new, and gives whatever has started since this frame's per-frame and
+  /// after-frame calls its first of each, so that nothing is drawn or looked at in the state it
+  /// was built in.
+  void CatchUpLateStarters();
   void DestroyDoomed();
   /// Calls every created component on an active object.
   void Broadcast(const std::function<void(Component&)>& call);
@@ -56,6 +60,8 @@ class World : public Service<World> {
   void BeginRunning(Component& component);
   void EndRunning(Component& component);
   void Enrol(Component& component);
+  /// Starts what is new, and makes the per-frame calls that the started have missed.
+  void FrameLateStarters();
   void Retire(const std::vector<Component*>& components);
   void DestroyNow(const std::vector<Object*>& trees);
 
@@ -63,6 +69,9 @@ class World : public Service<World> {
   int wiringDepth_ = 0;
   std::vector<Handle<Component>> heldBack_;
   std::vector<Handle<Component>> unstarted_;
+  /// Started, with a per-frame or after-frame hook that has not been called yet.
+  std::vector<Handle<Component>> unframed_;
+  std::vector<Handle<Component>> unafterFramed_;
   Roster<Component> fixedStepped_;
   Roster<Component> framed_;
   Roster<Component> afterFramed_;

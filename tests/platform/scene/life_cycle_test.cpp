@@ -65,6 +65,27 @@ TEST_F(LifeCycle, WiringIsCompleteBeforeAnythingRunsAndTheStartOrderHolds) {
                                  "late enable", "usual start", "late start"));
 }
 
+// What the frame shows, and what is looked at between frames, never stands as it was built.
+TEST_F(LifeCycle, WhatBeginsAfterTheFramesCallsHasItsFirstBeforeTheFrameEnds) {
+  Object& late = Create("late");
+  late.Add<Probe>(diary);
+  late.SetActive(false);
+  Probe& caller = Create("caller").Add<Probe>(diary);
+  Scenes& scenes = Scenes::Get();
+  scenes.Add([&](LoadProgress&) { return [&] { Create("new").Add<Probe>(diary); }; });
+  RunFrames();
+  caller.CallLater("show", 0, [&] { late.SetActive(true); });
+  Take();
+
+  engine->RunFrame(Clock::kFixedDelta, /*draw=*/false);
+  EXPECT_THAT(Take(), ElementsAre("caller step", "caller frame", "late enable", "late start",
+                                  "late frame", "caller after", "late after"));
+
+  scenes.Load(0);
+  engine->RunFrame(Clock::kFixedDelta, /*draw=*/false);
+  EXPECT_THAT(diary, testing::IsSupersetOf({"new start", "new frame", "new after"}));
+}
+
 TEST_F(LifeCycle, SwitchingAParentReachesItsChildrenAndStartsThemOnlyOnce) {
   Object& parent = Create("parent");
   Object& child = parent.AddChild("child");

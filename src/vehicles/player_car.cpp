@@ -94,7 +94,7 @@ void CarStarter::StopTheCar() {
 
 // On his first heist he could not pay for a repair.
 void CarStarter::TakeImpact(const Impact& impact) {
-  if (std::exchange(collideAgain, true)) return;
+  if (!impact.isCrash || std::exchange(collideAgain, true)) return;
   CallLater("collideAgain", kImpactCooldown, [this] { collideAgain = false; });
   if (!isVehicleDamage || !impact.isEntry || !Owner().HasTag(tags::kPlayer)) return;
   if (impact.collision.other.Owner().HasTag(tags::kPoliceCar)) return;

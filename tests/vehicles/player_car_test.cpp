@@ -1,9 +1,14 @@
 #include "vehicles/player_car.h"
 
+#include "core/layers.h"
+#include "core/tags.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/world.h"
+#include "scenes/city/road_network.h"
 #include "support/city_test.h"
 #include "vehicles/explosion.h"
 
@@ -19,7 +24,8 @@ class PlayerCarTest : public CityTest {
   static void Strike(int hardness) {
     Collider& hull = Car().Get<Collider>();
     const Collision collision{hull, hull, Car()};
-    Car().Get<VehicleController>().impacted.Raise({.collision = collision, .hardness = hardness});
+    Car().Get<VehicleController>().impacted.Raise(
+        {.collision = collision, .hardness = hardness, .isCrash = true});
   }
 
   void EnterGarage(int car) {
@@ -80,6 +86,64 @@ TEST_F(PlayerCarTest, ImpactsCostHealthOnceInTwoSecondsUntilTheCarMustBeRepaired
   Strike(1);
   Play("wait 0.5\ntap repairPayBtn\nwait 0.5\ntap shortOfMoneyOkBtn");
   Play("stage money 1000\ntap repairPayBtn\nexpect money = 0\nwait 0.1\nexpect not shown carSmoke");
+}
+
+TEST_F(PlayerCarTest, OnlyARealCrashCostsHealthNotAKerbAGrazeOrANudge) {
+  constexpr float kCarHalfLength = 2.15f;
+  constexpr float kCarHalfWidth = 0.9f;
+  struct Thing {
+    std::string_view name;
+    Vec3 size;
+    Layer layer = layers::kDefault;
+  };
+  const Thing kerb{"kerb", {3, kKerbHeight, 20}, layers::kGround};
+  const Thing wall{"wall", {0.3f, 2, 20}};
+  const Thing lampPost{"lamp post", {0.25f, 4, 0.25f}};
+  struct Contact {
+    const Thing& thing;
+    float kmh;
+    /// Between the car's heading and the thing's long side.
+    float degrees;
+    bool costs;
+  };
+  const std::array contacts{
+      Contact{kerb, 30, 30, false},    Contact{wall, 50, 15, false},
+      Contact{lampPost, 6, 90, false}, Contact{lampPost, 14, 90, false},
+      Contact{lampPost, 30, 90, true}, Contact{wall, 50, 90, true},
+  };
+
+  Play("stage car 0\nwait 1");
+  Level().ShowStreetLife(false);
+  for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+  // Out on an empty road, each thing lies along it, and the car comes in from its left.
+  const RoadNetwork network = RoadNetwork::Load();
+  const Road& road = network.NearestRoad(Car().Position());
+  const float roadYaw = YawOf({road.Heading().x, 0, road.Heading().y});
+  const Vec3 middle = road.PointAt(road.Length() / 2) - kUp * kKerbHeight;
+  for (const Contact& contact : contacts) {
+    SCOPED_TRACE(
+        fmt::format("{} at {} km/h, {} degrees", contact.thing.name, contact.kmh, contact.degrees));
+    Object& thing = World::Get().Create(std::string(contact.thing.name));
+    thing.SetPose(middle + kUp * (contact.thing.size.y / 2), FromYaw(roadYaw));
+    thing.SetLayer(contact.thing.layer);
+    thing.Add<BoxCollider>(contact.thing.size);
+
+    // From a metre clear of it, corners and all.
+    const float sine = std::sin(glm::radians(contact.degrees));
+    const float cosine = std::cos(glm::radians(contact.degrees));
+    const float runUp = (kCarHalfLength * sine + kCarHalfWidth * cosine + 1) / sine;
+    const Vec3 heading = FromYaw(roadYaw + contact.degrees) * kForward;
+    const Vec3 aim = thing.PointToWorld(-kRight * (contact.thing.size.x / 2));
+    Car().SetPose(Vec3(aim.x, middle.y, aim.z) - heading * runUp, FromYaw(YawOf(heading)));
+    Car().Get<Rigidbody>().SetVelocity(heading * contact.kmh / kKmhPerMetreASecond);
+    Level().currentCarHealth = CarHealth::kFull;
+    Play("wait 1.5");
+    EXPECT_EQ(Level().currentCarHealth < CarHealth::kFull, contact.costs);
+
+    thing.Destroy();
+    Car().Get<CarStarter>().StopTheCar();
+    Play("wait 2.1");
+  }
 }
 
 TEST_F(PlayerCarTest, AStuckOrFallenCarIsPutBackOnTheRoad) {

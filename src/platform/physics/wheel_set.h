@@ -54,6 +54,7 @@ class WheelSet : public Component {
   ~WheelSet() override;
 
   std::span<Wheel> Wheels() { return wheels_; }
+  LayerMask GroundLayers() const { return groundLayers_; }
 
   void OnStart() override;
   void OnFixedStep() override;

@@ -28,6 +28,9 @@ constexpr float kRearGripBonus = 1.2f;
 constexpr float kSoftGroundGrip = 0.75f;
 /// Slower contacts are nudges.
 constexpr float kLeastImpactSpeed = 2.5f;
+/// Along the normal, in metres a second: some 18 km/h head-on, or a wall met at city speed at more
+/// than some twenty degrees.
+constexpr float kLeastCrashSpeed = 5;
 
 /// `force`, held back to what the tyre can pass on as far as `assist` says.
 float Assisted(float force, const Wheel& wheel, float assist) {
@@ -150,8 +153,11 @@ void VehicleController::Feel(const Collision& collision, bool isEntry) {
     impact.point += point;
     impact.velocity += normal * speed;
     impact.hardness += HardnessOf(collision.other.ground);
+    impact.isCrash |= speed >= kLeastCrashSpeed;
     ++count;
   }
+  // The wheels ride up onto a kerb of the ground they run on.
+  impact.isCrash &= !wheels_->GroundLayers().Contains(collision.other.Owner().GetLayer());
   if (count == 0) return;
   impact.point /= count;
   impact.velocity /= count;

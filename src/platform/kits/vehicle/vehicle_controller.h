@@ -52,6 +52,9 @@ struct Impact {
   Vec3 velocity;
   /// One for each such point on hard ground, less one for each on soft.
   int hardness = 0;
+  /// Driven in as hard as a driver would call a crash, into something other than the ground that
+  /// the wheels run on. Anything less is a knock: a kerb mounted, a wall grazed, a post nudged.
+  bool isCrash = false;
 };
 
 /// Drives the WheelSet of its object: engine, automatic gears, brakes and steering. The wheels in

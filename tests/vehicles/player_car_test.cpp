@@ -4,6 +4,7 @@
 #include "core/tags.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/crowd/traffic_driver.h"
 #include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/physics/rigidbody.h"
@@ -11,6 +12,8 @@
 #include "scenes/city/road_network.h"
 #include "support/city_test.h"
 #include "vehicles/explosion.h"
+#include "vehicles/navigation_manager.h"
+#include "vehicles/route_graph.h"
 
 namespace morvane {
 namespace {
@@ -157,6 +160,52 @@ TEST_F(PlayerCarTest, AStuckOrFallenCarIsPutBackOnTheRoad) {
   Car().SetPosition(Car().Position() - kUp * 10.0f);
   Play("wait 6");
   EXPECT_NEAR(Car().Position().y, 0, 0.5f);
+}
+
+TEST_F(PlayerCarTest, AResetPutsTheCarAlongTheRoadAndClearOfTraffic) {
+  const auto waysFrom = [](const Object& point) {
+    std::vector<Vec3> ways;
+    for (const NodeValue& next : point.Get<NodeInfo>().Nodes) {
+      ways.push_back(Direction(Flat(next.node->Owner().Position() - point.Position())));
+    }
+    return ways;
+  };
+  const auto isAlong = [](const std::vector<Vec3>& ways, Vec3 heading) {
+    return std::ranges::any_of(ways, [&](Vec3 way) {
+      return std::abs(glm::dot(way, heading)) > std::cos(glm::radians(3.0f));
+    });
+  };
+  // Stuck on its side, across the road, a few metres off the point.
+  const auto strandBeside = [&](const Object& point) {
+    const Vec3 way = waysFrom(point).front();
+    Car().SetPose(point.Position() + glm::cross(way, kUp) * 3.0f + kUp,
+                  FromYaw(YawOf(way) + 60) * AngleAxis(80, kForward));
+    Play("wait 1\nkey R 3.2\nwait 1");
+  };
+  const std::vector<Object*>& points =
+      NavigationManager::Instance()->NavigationPointsParent->Children();
+  const auto bend = std::ranges::find_if(points, [&](const Object* point) {
+    const std::vector<Vec3> ways = waysFrom(*point);
+    return ways.size() == 2 && std::abs(glm::dot(ways[0], ways[1])) < 0.5f;
+  });
+  ASSERT_NE(bend, points.end());
+  Play("stage car 0\nwait 6");
+  strandBeside(**bend);
+  EXPECT_LT(glm::distance(Flat(Car().Position()), Flat((*bend)->Position())), 0.5f);
+  EXPECT_TRUE(isAlong(waysFrom(**bend), Car().Forward()));
+  EXPECT_GT(Car().Up().y, 0.99f);
+
+  // A traffic car that has stopped on the point nearest to the stuck car.
+  const Object& point =
+      NavigationManager::Instance()->NearestNode(Car().Position() + kForward * 200.0f);
+  Object& traffic = World::Get().Find<TrafficDriver>()->Owner();
+  traffic.Get<TrafficDriver>().SetEnabled(false);
+  traffic.SetPose(point.Position(), FromYaw(YawOf(waysFrom(point).front())));
+  strandBeside(point);
+  EXPECT_GT(glm::distance(Car().Position(), traffic.Position()), 5);
+  const Object& used = NavigationManager::Instance()->NearestNode(Car().Position());
+  EXPECT_LT(glm::distance(Flat(Car().Position()), Flat(used.Position())), 0.5f);
+  EXPECT_TRUE(isAlong(waysFrom(used), Car().Forward()));
 }
 
 TEST_F(PlayerCarTest, PausingHoldsTheCarAndTheRadioKeepsItsSetting) {

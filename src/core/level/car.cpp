@@ -28,6 +28,7 @@
 #include "story/tutorials/tutorial_zones.h"
 #include "vehicles/navigation_manager.h"
 #include "vehicles/player_car.h"
+#include "vehicles/route_graph.h"
 
 namespace morvane {
 namespace {
@@ -125,23 +126,82 @@ void HintAfterLastPlace(LevelManager& level) {
 }
 
 /// A tutorial keeps him on its own route.
-/// The nearest road point, or where the car stands when none is within reach: a car stranded far
-/// from every road is lifted where it is rather than carried across the city.
-Vec3 NearestResetPoint(Vec3 position) {
-  constexpr float kReach = 1000;
-  Handle<Object> points = NavigationManager::Instance()->NavigationPointsParent;
-  if (Level().isTotorialAisRuuning) points = Tutorial().RegenratePoints;
-  if (Level().isTotorialBisRuuning) points = TotorialControlB::Instance()->RegenratePoints;
-  Vec3 nearest = position;
-  float nearestDistance = kReach;
-  for (const Object* point : points->Children()) {
-    const float distance = glm::distance(point->Position(), position);
-    if (distance < nearestDistance) {
-      nearest = point->Position();
-      nearestDistance = distance;
+const Object& ResetPoints() {
+  if (Level().isTotorialAisRuuning) return *Tutorial().RegenratePoints;
+  if (Level().isTotorialBisRuuning) return *TotorialControlB::Instance()->RegenratePoints;
+  return *NavigationManager::Instance()->NavigationPointsParent;
+}
+
+/// The ways the road runs from a point: to its neighbours on the route graph or, on a tutorial's
+/// route, to the points before and after it.
+std::vector<Vec3> WaysAlongRoad(const Object& point) {
+  std::vector<const Object*> neighbours;
+  if (const NodeInfo* node = point.Find<NodeInfo>()) {
+    for (const NodeValue& next : node->Nodes) neighbours.push_back(&next.node->Owner());
+  } else {
+    const Object& route = *point.Parent();
+    const int index = point.SiblingIndex();
+    if (index > 0) neighbours.push_back(&route.Child(index - 1));
+    if (index + 1 < route.ChildCount()) neighbours.push_back(&route.Child(index + 1));
+  }
+  std::vector<Vec3> ways;
+  for (const Object* other : neighbours) {
+    ways.push_back(Direction(Flat(other->Position() - point.Position())));
+  }
+  return ways;
+}
+
+/// Along the road, in whichever of its ways is nearest to where the car was heading.
+float YawAlongRoad(const Object& point, Vec3 heading) {
+  float best = YawOf(heading);
+  float bestAlignment = -1;
+  for (const Vec3& way : WaysAlongRoad(point)) {
+    for (const Vec3& direction : {way, -way}) {
+      const float alignment = glm::dot(direction, Flat(heading));
+      if (alignment > bestAlignment) {
+        best = YawOf(direction);
+        bestAlignment = alignment;
+      }
     }
   }
-  return nearest;
+  return best;
+}
+
+/// Nobody and nothing stands where the car would be put: no traffic car, no other car of his, no
+/// walker.
+bool IsFreeFor(const Object& car, Vec3 spot, float yaw) {
+  // The largest of his cars, with a hand's breadth round it, clear of the road.
+  constexpr Vec3 kRoom{2.3f, 2.2f, 5.2f};
+  constexpr float kAboveRoad = 0.3f;
+  const QueryFilter others{.layers = {layers::kDefault, layers::kVehicle, layers::kTraffic,
+                                      layers::kPeople, layers::kPedestrian, layers::kPlayer},
+                           .ignore = &car};
+  const BoxForm room{kRoom, spot + kUp * (kRoom.y / 2 + kAboveRoad), FromYaw(yaw)};
+  return Physics::Get().OverlapBox(room, others).empty();
+}
+
+struct ResetPose {
+  Vec3 position;
+  float yaw = 0;
+};
+
+/// The nearest free road point, or where the car stands when none is within reach: a car stranded
+/// far from every road is lifted where it is rather than carried across the city.
+ResetPose FindResetPose(const Object& car) {
+  constexpr float kReach = 1000;
+  const Vec3 position = car.Position();
+  std::vector<const Object*> points;
+  for (const Object* point : ResetPoints().Children()) {
+    if (glm::distance(point->Position(), position) < kReach) points.push_back(point);
+  }
+  // The first of equal distances wins.
+  std::ranges::stable_sort(
+      points, {}, [&](const Object* point) { return glm::distance(point->Position(), position); });
+  for (const Object* point : points) {
+    const float yaw = YawAlongRoad(*point, car.Forward());
+    if (IsFreeFor(car, point->Position(), yaw)) return {point->Position(), yaw};
+  }
+  return {position, YawOf(car.Forward())};
 }
 
 std::array<Vec3, 2> FrontWheelPositions(const VehicleController& car) {
@@ -290,8 +350,8 @@ void LevelManager::ReSetPos() {
   const bool hasJustGotIn = Clock::Get().Time() < car_.PlayerIntheCarTime + kLeastRideSeconds;
   if (!CurrentDrivenCar || (!isPlayerInCar && hasJustGotIn)) return;
   Object& car = CurrentDrivenCar->Owner();
-  const Vec3 road = NearestResetPoint(car.Position());
-  car.SetPose(road + kUp, FromYaw(YawOf(car.Forward())));
+  const ResetPose pose = FindResetPose(car);
+  car.SetPose(pose.position + kUp, FromYaw(pose.yaw));
   car.Get<CarStarter>().StopTheCar();
   ShowInstruction(kCarResetHint);
   events::Send(isTotorialAisRuuning ? "T_Car_Regeneration" : "GP_Car_Regeneration");

@@ -4,9 +4,12 @@
 #include "core/tags.h"
 #include "loot/steal_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/kits/crowd/traffic_driver.h"
 #include "platform/kits/first_person/first_person_player.h"
+#include "platform/kits/vehicle/chase_camera.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
 #include "scenes/city/road_network.h"
@@ -206,6 +209,62 @@ TEST_F(PlayerCarTest, AResetPutsTheCarAlongTheRoadAndClearOfTraffic) {
   const Object& used = NavigationManager::Instance()->NearestNode(Car().Position());
   EXPECT_LT(glm::distance(Flat(Car().Position()), Flat(used.Position())), 0.5f);
   EXPECT_TRUE(isAlong(waysFrom(used), Car().Forward()));
+}
+
+TEST_F(PlayerCarTest, TheChaseCameraDucksUnderATreeAndNeverLunges) {
+  constexpr float kNearPlane = 0.2f;
+  Play("stage car 0\nwait 1");
+  Level().ShowStreetLife(false);
+  for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+  const RoadNetwork network = RoadNetwork::Load();
+  const Road& road = network.NearestRoad(Car().Position());
+  const Vec3 ahead{road.Heading().x, 0, road.Heading().y};
+  const Vec3 right = glm::cross(kUp, ahead);
+  const auto along = [&](Vec3 point) { return glm::dot(point - road.from, ahead); };
+  const auto aside = [&](Vec3 point) { return glm::dot(point - road.from, right); };
+  // The crown that reaches farthest out over the carriageway, away from the road's ends.
+  const BoxForm overRoad{.size = {2 * kKerbDistance, 1, road.Length() - 60},
+                         .center = road.PointAt(road.Length() / 2) + kUp * 2.7f,
+                         .rotation = FromYaw(YawOf(ahead))};
+  const std::vector<Collider*> crowns =
+      Physics::Get().OverlapBox(overRoad, {.layers = {layers::kCameraScreen}});
+  ASSERT_FALSE(crowns.empty());
+  const Bounds crown = std::ranges::min(crowns, {}, [&](const Collider* screen) {
+                         return std::abs(aside(screen->WorldBounds().Center()));
+                       })->WorldBounds();
+  const float side = aside(crown.Center()) > 0 ? 1 : -1;
+  const float innerEdge = std::abs(aside(crown.Center())) - crown.Size().x / 2;
+  ASSERT_LT(innerEdge, 4.5f);
+  // Close to the kerb, as a newcomer drives, and right under the crown.
+  const float lateral = side * (innerEdge + 0.5f);
+  const float under = along(crown.Center());
+  const float distance = Car().Get<ChaseView>().distance;
+  const auto pass = [&](float from, float kmh, Key pedal) {
+    Car().SetPose(road.PointAt(under + from, lateral) - kUp * kKerbHeight, FromYaw(YawOf(ahead)));
+    Car().Get<Rigidbody>().SetVelocity(ahead * (kmh / kKmhPerMetreASecond));
+    Play("wait 0.2");
+    Vec3 last = Car().PointToLocal(Refs().voskCamera->Position());
+    float nearest = distance;
+    float largestStep = 0;
+    int inLeaves = 0;
+    Input::Get().Push(KeyEvent{.key = pedal});
+    for (int frame = 0; frame < 150; ++frame) {
+      session.Step();
+      const Object& camera = *Refs().voskCamera;
+      const Vec3 now = Car().PointToLocal(camera.Position());
+      largestStep = std::max(largestStep, glm::distance(now, last));
+      const QueryFilter leaves{.layers = {layers::kCameraScreen}};
+      inLeaves += !Physics::Get().OverlapSphere(camera.Position(), kNearPlane, leaves).empty();
+      nearest = std::min(nearest, glm::distance(now, kUp * Car().Get<ChaseView>().pivotHeight));
+      last = now;
+    }
+    Input::Get().Push(KeyEvent{.key = pedal, .isDown = false});
+    EXPECT_GT(nearest, distance * 0.9f);
+    EXPECT_LT(largestStep, 0.25f);
+    EXPECT_EQ(inLeaves, 0);
+  };
+  pass(-30, 60, Key::W);
+  pass(12, -13, Key::S);
 }
 
 TEST_F(PlayerCarTest, PausingHoldsTheCarAndTheRadioKeepsItsSetting) {

@@ -119,7 +119,8 @@ ChaseCamera& CreateCarCamera() {
   object.Add<Camera>().cullingMask = LayerMask::All().Without({layers::kGun, layers::kMap});
   object.Add<AudioListener>();
   auto& chase = object.Add<ChaseCamera>();
-  chase.wallLayers = layers::kScenery.With({layers::kCameraScreen});
+  chase.wallLayers = layers::kScenery;
+  chase.screenLayers = {layers::kCameraScreen};
   return chase;
 }
 

@@ -27,6 +27,12 @@ class PlayerCarTest : public CityTest {
 
   static Object& Car() { return *Refs().newCarok; }
 
+  /// What is staged on a road is not to meet traffic or the police.
+  static void EmptyTheStreets() {
+    Level().ShowStreetLife(false);
+    for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+  }
+
   static void Strike(int hardness) {
     Collider& hull = Car().Get<Collider>();
     const Collision collision{hull, hull, Car()};
@@ -119,8 +125,7 @@ TEST_F(PlayerCarTest, OnlyARealCrashCostsHealthNotAKerbAGrazeOrANudge) {
   };
 
   Play("stage car 0\nwait 1");
-  Level().ShowStreetLife(false);
-  for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+  EmptyTheStreets();
   // Out on an empty road, each thing lies along it, and the car comes in from its left.
   const RoadNetwork network = RoadNetwork::Load();
   const Road& road = network.NearestRoad(Car().Position());
@@ -214,8 +219,7 @@ TEST_F(PlayerCarTest, AResetPutsTheCarAlongTheRoadAndClearOfTraffic) {
 TEST_F(PlayerCarTest, TheChaseCameraDucksUnderATreeAndNeverLunges) {
   constexpr float kNearPlane = 0.2f;
   Play("stage car 0\nwait 1");
-  Level().ShowStreetLife(false);
-  for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+  EmptyTheStreets();
   const RoadNetwork network = RoadNetwork::Load();
   const Road& road = network.NearestRoad(Car().Position());
   const Vec3 ahead{road.Heading().x, 0, road.Heading().y};

@@ -130,10 +130,16 @@ void Pursuer::CheckIsGameOver() {
   damageToPoliceCar = armour_.points;
 }
 
+void WondringPolice::OnCreate() {
+  PoliceVehicle::OnCreate();
+  patrolSpeed_ = nav->speed;
+}
+
 void WondringPolice::OnFrame() {
   // It takes the next point before it would have to brake for this one.
   constexpr float kNearEnough = 8;
   if (IsWithin(kNearEnough)) HeadForNextPoint();
+  nav->speed = patrolSpeed_;
   constexpr bool kStopsForHimOnFoot = true;
   DriveWithCare(kStopsForHimOnFoot);
 }

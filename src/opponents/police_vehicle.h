@@ -84,6 +84,7 @@ class Pursuer : public PoliceVehicle {
 /// A car that only drives its loop.
 class WondringPolice : public PoliceVehicle {
  public:
+  void OnCreate() override;
   void OnStart() override { HeadForNextPoint(); }
   void OnFrame() override;
   void OnAfterFrame() override { LeanWithGround(); }
@@ -92,6 +93,8 @@ class WondringPolice : public PoliceVehicle {
   void HeadForNextPoint();
 
   int destPoint = 0;
+  /// The pace that its scene set; traffic ahead holds it back only while it is there.
+  float patrolSpeed_ = 0;
 };
 
 /// On a patrol point, for checking a route.

@@ -10,6 +10,7 @@
 #include "opponents/sensing_jobs.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/crowd/traffic_driver.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigidbody.h"
@@ -262,6 +263,33 @@ TEST_F(PoliceTest, ACrowdPedestrianWhoIsRunOverDropsCashAndIsPutBack) {
   Play("key S 0.5\nkey E\nwait 4\nuse droppedCash\nuntil money >= 1\nstage at jefferson");
   EXPECT_TRUE(session.WaitUntil([&] { return !victim.isDie; }, 195));
   EXPECT_FALSE(Level().pedistrinKilled);
+}
+
+TEST_F(PoliceTest, TheLoopCarHeldUpByTrafficGoesBackToItsOwnPace) {
+  Object& car = World::Get().Find<WondringPolice>()->Owner();
+  const NavAgent& agent = car.Get<NavAgent>();
+  const float patrolSpeed = agent.speed;
+  const auto slowestAndFastest = [&](float seconds) {
+    float slowest = patrolSpeed;
+    float fastest = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      session.Step();
+      slowest = std::min(slowest, glm::length(agent.velocity));
+      fastest = std::max(fastest, glm::length(agent.velocity));
+    }
+    return std::pair(slowest, fastest);
+  };
+  session.Wait(3);
+  // A car that stands in its lane, until it drives off.
+  TrafficDriver& traffic = *World::Get().Find<TrafficDriver>();
+  traffic.SetEnabled(false);
+  traffic.Owner().SetPose(car.Position() + car.Forward() * 14.0f, car.Rotation());
+  traffic.SetEnabled(true);
+  traffic.cruiseSpeed = 0;
+  EXPECT_LT(slowestAndFastest(3).first, 0.1f);
+
+  traffic.cruiseSpeed = patrolSpeed;
+  EXPECT_NEAR(slowestAndFastest(20).second, patrolSpeed, 0.1f);
 }
 
 }  // namespace

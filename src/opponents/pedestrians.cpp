@@ -59,11 +59,6 @@ void pedestrians::setDestination() {
   currentWavePointNumber = next == currentWavePointNumber ? (next + 1) % pointsRange : next;
 }
 
-void pedestrians::SightChanged(bool isSeen) {
-  isInSight_ = isSeen;
-  isSeen ? PlayerInview() : PlayerNotInview();
-}
-
 void pedestrians::PlayerInview() {
   if (isDie) return;
   isPlayerInVew = true;
@@ -72,8 +67,6 @@ void pedestrians::PlayerInview() {
 
 Routine pedestrians::CheckSuspicion() {
   co_await Seconds(1);
-  // Till his next sighting, as far as running from a crowbar goes.
-  isPlayerInVew = false;
   LevelManager& level = Level();
   if (isDie || !level.isplayerOppningLock || level.isPoliceFollowing) co_return;
   level.CallTheCop(Owner().Position());

@@ -16,17 +16,18 @@ class pedestrians : public Mortal, public Watcher {
   /// Its children are his points.
   Handle<Object> WavePointParent;
   bool isFemail = true;
+  /// He sees the player now. The cone reports only changes, so a sighting brings one check, and
+  /// he runs from a crowbar drawn at any moment of it.
   bool isPlayerInVew = false;
 
   void PlayerInview();
   void PlayerNotInview() { isPlayerInVew = false; }
-  /// The cone's own account, which his check leaves alone: one sighting brings one check.
-  bool SeesPlayer() const override { return isInSight_; }
-  void SightChanged(bool isSeen) override;
+  bool SeesPlayer() const override { return isPlayerInVew; }
+  void SightChanged(bool isSeen) override { isSeen ? PlayerInview() : PlayerNotInview(); }
   void TakeDamage(Vec3 point, int damage) override;
 
   void OnCreate() override;
-  void OnEnable() override { SightChanged(false); }
+  void OnEnable() override { PlayerNotInview(); }
   void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override { CheckRunOver(collision); }
 
@@ -38,7 +39,6 @@ class pedestrians : public Mortal, public Watcher {
   double timeToSetDestination = 0;
   /// Cleared while he flees, which he does to the end of the leg.
   bool canChangeAnimation = true;
-  bool isInSight_ = false;
 };
 
 /// One of the crowd, whom a CrowdWalker beside it moves. Killed, he drops a little cash, and the

@@ -240,6 +240,18 @@ TEST_F(PoliceTest, AStrollerWhoWatchesALockBeingPickedReportsItOnce) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST_F(PoliceTest, AStrollerWhoIsAlreadyWatchingRunsWhenTheCrowbarComesOut) {
+  const auto& stroller = *World::Get().Find<pedestrians>();
+  const NavAgent& legs = stroller.Owner().Get<NavAgent>();
+  Play("stage device 6");
+  StandAt(stroller.Owner().Position() + stroller.Owner().Forward() * 6.0f);
+  session.Wait(2.5f);
+  EXPECT_EQ(legs.speed, stroller.speed);
+  Play("include parts/market.play\ntake_tool crowbarSlot");
+  EXPECT_EQ(legs.speed, 2 * stroller.speed);
+  EXPECT_TRUE(stroller.anim->GetBool("IsRunning"));
+}
+
 TEST_F(PoliceTest, OnlyTheCrowdFallsStunnedFromTheStunGun) {
   constexpr int kStunGun = 15;
   Level().weaponNumber = kStunGun;

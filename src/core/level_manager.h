@@ -127,7 +127,9 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
   /// These two first warn of progress that has not been saved.
   void ReStartbtnClick();
   void HomebtnClick();
-  /// Loot or money has changed since the last save, and leaving now would lose it.
+  /// Loot or money has changed since the last save, and a save could keep it.
+  bool HasUnsavedLoot() const;
+  /// Leaving now would lose unsaved loot; after game over it is lost already.
   bool HasUnsavedProgress() const;
   /// Reloads the city at its last save, with no warning.
   void RestartNow();

@@ -132,6 +132,20 @@ TEST_F(Hub, AfterDeathAFeeKeepsWhatNoSaveHoldsAndTheGameGoesOn) {
   EXPECT_TRUE(Level().isPlayerAlive);
 }
 
+TEST_F(Hub, AChallengeRunThatEndsOffersNoWayToKeepItsLoot) {
+  Play(R"(include parts/story.play
+          tap saveBtn
+          until text "Game saved"
+          tap pauseBtn
+          tap homeBtn
+          until shown challengeButton
+          tap challengeButton
+          watch_scene)");
+  Level().AddCash(50);
+  Refs().FPSplayer->Get<FirstPersonPlayer>().ApplyDamage(FirstPersonPlayer::kFullHitPoints);
+  Play("until shown gameOverPannel\nwait 1\nexpect shown restartBtn\nexpect not shown keepLootBtn");
+}
+
 TEST(Money, IsWrittenInThreesWithAtLeastTwoDigits) {
   EXPECT_EQ(FormatMoney(0), "00");
   EXPECT_EQ(FormatMoney(999), "999");

@@ -94,10 +94,13 @@ Routine LevelManager::EndGame() {
   if (isBankCrime) events::Send("GP_Player_Killed_by_Bank_Police");
 }
 
-// A challenge run cannot be saved, so leaving it loses nothing that a save would keep.
+// A challenge run cannot be saved, so it holds nothing that a save would keep.
+bool LevelManager::HasUnsavedLoot() const {
+  return (isStealSomeThing || isMoneyChange) && !GameManager::Instance().isGameLoadByChalangeInApp;
+}
+
 bool LevelManager::HasUnsavedProgress() const {
-  return (isStealSomeThing || isMoneyChange) && !IsGameOver &&
-         !GameManager::Instance().isGameLoadByChalangeInApp;
+  return HasUnsavedLoot() && !IsGameOver;
 }
 
 void LevelManager::ContinueGamebtnClick() {

@@ -79,9 +79,7 @@ class OffersFeeWhenUnsaved : public Component {
  public:
   explicit OffersFeeWhenUnsaved(Object& button) : button_(button) {}
 
-  void OnAfterFrame() override {
-    button_->SetActive(Level().isStealSomeThing || Level().isMoneyChange);
-  }
+  void OnAfterFrame() override { button_->SetActive(Level().HasUnsavedLoot()); }
 
  private:
   Handle<Object> button_;

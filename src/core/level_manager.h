@@ -94,6 +94,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
 
   /// Shows or hides the HUD on foot; in a car only the minimap follows.
   void ToggleUi(bool value);
+  /// Puts away whatever panel of play is open, as an arrest or the end of the game begins.
+  void ClosePanelsOfPlay();
   /// Brings back the controls of wherever the player is, after a panel has closed.
   void DecideContolesShow();
   /// The same, and the minimap.

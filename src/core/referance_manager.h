@@ -216,6 +216,8 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   std::vector<SpriteSheet> TMSpriteAssets;
 
   // The level's panels.
+  /// The canvas of the panels that open in play, under the alerts.
+  Handle<Object> panels;
   Handle<Object> pausePanel;
   Handle<Object> gameOverPannel;
   Handle<Object> loadingPanel;

@@ -97,6 +97,12 @@ Routine HouseItemScan::Scan() {
 void HouseItemScan::CloseScnnedItemPanel() {
   Level().PlayClick();
   Refs().crossHair->SetActive(true);
+  PutAwayList();
+}
+
+void HouseItemScan::PutAwayList() {
+  if (!scanPanel->IsActive()) return;
+  StopAllRoutines();
   scanPanel->SetActive(false);
   ShowScanExpensiveItemBtn();
 }

@@ -34,6 +34,8 @@ class HouseItemScan : public Singleton<HouseItemScan> {
   /// The scan button: scans, after a video if that is due.
   void OnScanBtnClicked();
   void CloseScnnedItemPanel();
+  /// Closes the list without a sound, and gives the button back.
+  void PutAwayList();
 
  private:
   bool IsInKnownPlace() const;

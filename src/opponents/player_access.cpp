@@ -51,6 +51,7 @@ void SeizePlayer() {
   const Object& leaveLock = *Refs().ExitopenLock;
   if (leaveLock.IsActive()) leaveLock.Get<Button>().clicked.Raise();
   Level().ToggleUi(false);
+  Level().ClosePanelsOfPlay();
   Level().hileInstrucetionpanel();
 }
 

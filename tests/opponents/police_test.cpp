@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/game_manager.h"
 #include "loot/devices.h"
 #include "opponents/gurd.h"
 #include "opponents/patrol_car.h"
@@ -11,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/crowd/traffic_driver.h"
+#include "platform/kits/first_person/first_person_player.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigidbody.h"
@@ -160,6 +162,26 @@ TEST_F(PoliceTest, TheSupermarketsAlarmCountsDownAndIsRestartedOnlyByAnotherLeng
   EXPECT_NEAR(SecondsToDispatch(), 23, 1);
   EXPECT_TRUE(session.WaitUntil([] { return !Level().isalarmRunning; }, 18));
   EXPECT_FALSE(Refs().AlarmSuperMarkeet->Owner().IsActive());
+}
+
+TEST_F(PoliceTest, AnArrestOrADeathClosesTheListThatHeWasReading) {
+  const auto scan = [&] {
+    GameManager::Instance().scanCount = 0;  // Each is the free one.
+    Play("key C\nuntil shown scanPanelCloseBtn");
+  };
+  Play("stage money 5000\nstage at jefferson/entrance\nwait 2");
+  scan();
+  Level().CallPoliceImidiatly(PlayerFeet(), 1s);
+  ASSERT_TRUE(session.WaitUntil([] { return Refs().TheifForPoliceMan->IsActive(); }, 90));
+  Play(R"(expect not shown scanPanel
+          until shown policeBribePannel within 6
+          wait 0.5
+          tap bribeBtn
+          until shown scanGamplayBtn within 2)");
+
+  scan();
+  Refs().FPSplayer->Get<FirstPersonPlayer>().ApplyDamage(FirstPersonPlayer::kFullHitPoints);
+  Play("until shown gameOverPannel\nexpect not shown scanPanel");
 }
 
 TEST_F(PoliceTest, ABribeAfterAKnockDownRestoresEverything) {

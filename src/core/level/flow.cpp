@@ -69,6 +69,7 @@ void LevelManager::ShowGameOverPannel() {
 void LevelManager::HideForGameOver() {
   const ReferanceManager& refs = Refs();
   hileInstrucetionpanel();
+  ClosePanelsOfPlay();
   refs.playerControles->SetActive(false);
   refs.minimapParent->SetActive(false);
   refs.crossHair->Get<UiImage>().SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "core/tags.h"
+#include "loot/house_item_scan.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/head_motion.h"
@@ -40,6 +41,11 @@ void LevelManager::ToggleUi(bool value) {
   refs.crossHair->SetActive(showsOnFoot);
   refs.crossHair->Get<UiRect>().alpha = showsOnFoot ? 1 : 0;
   refs.WeaponCamera->SetEnabled(showsOnFoot);
+}
+
+void LevelManager::ClosePanelsOfPlay() {
+  HouseItemScan::IfPresent(&HouseItemScan::PutAwayList);
+  for (Object* panel : Refs().panels->Children()) panel->SetActive(false);
 }
 
 void LevelManager::DecideContolesShow() {

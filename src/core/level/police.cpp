@@ -144,6 +144,7 @@ void LevelManager::ShowPoliceBribePanel() {
   hileInstrucetionpanel();
   CallTogglePause(true);
   ToggleUi(false);
+  ClosePanelsOfPlay();
   MuteAllSounds();
   Refs().policeBribePannel->SetActive(true);
 }

@@ -73,6 +73,7 @@ City::City(const PlaceTable& placeTable, const RoadNetwork& roadNetwork)
   hub.Add<Timer>();
 
   refs.ui = hud;
+  refs.panels = panels;
   refs.stealManager = hub.AddChild("stealManager").Add<StealManager>();
   refs.stealManager->SetStartOrder(start_order::kStealManager);
   refs.cutSceceManager = hub.AddChild("cutSceceManager").Add<CutSceneManager>();

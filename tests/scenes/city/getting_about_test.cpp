@@ -63,6 +63,9 @@ TEST_F(GettingAboutTest, EachCarTurnsRoundAndTakesTheHillAndTheRampWithoutAScrat
     // This is about the roads, not about who has the right of way.
     Level().ShowStreetLife(false);
     for (Object* police : World::Get().AllTagged(tags::kPoliceCar)) police->SetActive(false);
+    // Two of them drive among the traffic, which comes back whenever he leaves a place.
+    std::erase_if(Refs().TraficCars,
+                  [](Handle<Object> group) { return group && group->HasTag(tags::kPoliceCar); });
     const Handle<Object> car = Refs().cars.at(number);
     car->Get<VehicleController>().impacted.Add([](const Impact& impact) {
       ADD_FAILURE() << "hit " << impact.collision.object.Path() << " at " << impact.point.x << ", "

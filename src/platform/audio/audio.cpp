@@ -71,11 +71,13 @@ void Audio::End(const std::function<bool(const Playback&)>& ends) {
 }
 
 void Audio::FadeTails(float realSeconds) {
+  // Only one that has been heard at no gain is let go: a voice ended before its mixer took the
+  // last step down would stop at the level it was on.
+  std::erase_if(tails_, [](const Tail& tail) { return tail.fade <= 0; });
   for (Tail& tail : tails_) {
     tail.fade -= realSeconds / kFadeSeconds;
     tail.voice->SetGain(tail.gain * std::max(tail.fade, 0.0f));
   }
-  std::erase_if(tails_, [](const Tail& tail) { return tail.fade <= 0; });
 }
 
 void Audio::UpdateVoice(Playback& playback, float realSeconds) {
@@ -92,17 +94,15 @@ void Audio::UpdateVoice(Playback& playback, float realSeconds) {
   }
 
   const bool isHeard = gain > 0 && !source.mute && !paused && !playback.isPaused;
-  if (!isHeard && !playback.voice) {
+  // As with a tail, the voice goes only once it has been tuned to silence.
+  if (!isHeard && (!playback.voice || playback.fade == 0)) {
     playback.fade = 0;
+    playback.voice.reset();
     return;
   }
   const float fadeStep = realSeconds / kFadeSeconds;
   playback.fade = std::clamp(playback.fade + (isHeard ? fadeStep : -fadeStep), 0.0f, 1.0f);
   if (!isHeard) gain = playback.gain;
-  if (playback.fade == 0) {
-    playback.voice.reset();
-    return;
-  }
   const bool isNew = !playback.voice;
   if (isNew) playback.voice = mixer_->NewVoice(playback.clip);
   if (!playback.voice) return;

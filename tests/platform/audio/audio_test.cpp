@@ -1,7 +1,11 @@
 #include "platform/audio/audio.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 
+#include "platform/audio/mixer.h"
 #include "support/engine_test.h"
 
 namespace morvane {
@@ -30,6 +34,13 @@ class Hearing : public EngineTest {
     return peak;
   }
 
+  /// The loudest sample of a recording, either ear.
+  static float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+  }
+
   AudioSource& source = Create().Add<AudioSource>(OneSecondHum());
 };
 
@@ -55,6 +66,37 @@ TEST_F(Hearing, ASoundComesFromItsSideAndFadesWithDistance) {
   ears.SetPosition({-30, 0, 0});
   EXPECT_LT(glm::length(Listen()), kSilence);
   EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(Hearing, ASoundThatFallsSilentFadesToNothingBeforeItStops) {
+  constexpr float kLastMoments = 0.004f;
+  constexpr float kSilence = 1e-4f;
+  struct Case {
+    std::string_view name;
+    std::function<void()> silence;
+  };
+  const std::vector<Case> cases{{"muted", [&] { source.mute = true; }},
+                                {"paused", [&] { source.Pause(); }},
+                                {"stopped", [&] { source.Stop(); }}};
+  Audio::Get().StartRecording();
+  Create().Add<AudioListener>();
+  source.loop = true;
+  for (const Case& way : cases) {
+    source.mute = false;
+    source.Play();
+    const float full = Listen().x;
+    way.silence();
+    RunSeconds(0.1f);
+    const std::vector<float> samples = Audio::Get().TakeRecording();
+    const auto heard = std::ranges::find_if(
+        samples.rbegin(), samples.rend(), [](float sample) { return std::abs(sample) > kSilence; });
+    ASSERT_NE(heard, samples.rend()) << way.name;
+    const auto end = static_cast<std::size_t>(samples.rend() - heard);
+    const std::size_t span = 2 * static_cast<std::size_t>(kLastMoments * Mixer::kRecordingRate);
+    const std::span<const float> last(samples.data() + end - std::min(end, span),
+                                      samples.data() + end);
+    EXPECT_LT(Peak(last), full / 10) << way.name;
+  }
 }
 
 TEST_F(Hearing, WithNoSoundCardAClipStillLastsItsLengthNotCountingPauses) {

@@ -68,7 +68,7 @@ void PoliceCar::OnFrame() {
 }
 
 void PoliceCar::OnAfterFrame() {
-  constexpr float kPatrolVolume = 0.3f;
+  constexpr float kPatrolVolume = 0.2f;
   LeanWithGround();
   AudioSource& siren = Owner().Get<AudioSource>();
   if (Level().IsGameOver) return siren.Stop();

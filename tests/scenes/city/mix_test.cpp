@@ -6,11 +6,13 @@
 #include <numeric>
 #include <optional>
 
+#include "opponents/police_car.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
 #include "platform/input/input.h"
 #include "platform/kits/first_person/walker.h"
 #include "platform/kits/vehicle/vehicle_controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
@@ -149,6 +151,48 @@ float Repetition(const Samples& samples, float shortest, float longest) {
   return highest;
 }
 
+/// K-weighted, as loudness meters hear: a shelf that lifts the highs by 4 dB and a gentle cut
+/// below 38 Hz.
+Samples KWeighted(Samples samples) {
+  const double w = 2 * std::numbers::pi * 1682 / kRate;
+  const double gain = std::pow(10.0, 4.0 / 40);
+  const double alpha = std::sin(w) / (2 * 0.7072);
+  const double c = std::cos(w);
+  const double root = 2 * std::sqrt(gain) * alpha;
+  const double a0 = (gain + 1) - (gain - 1) * c + root;
+  const std::array<double, 3> b{gain * ((gain + 1) + (gain - 1) * c + root) / a0,
+                                -2 * gain * ((gain - 1) + (gain + 1) * c) / a0,
+                                gain * ((gain + 1) + (gain - 1) * c - root) / a0};
+  const std::array<double, 2> a{2 * ((gain - 1) - (gain + 1) * c) / a0,
+                                ((gain + 1) - (gain - 1) * c - root) / a0};
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (float& sample : samples) {
+    const double y = b[0] * sample + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
+    x2 = std::exchange(x1, sample);
+    y2 = std::exchange(y1, y);
+    sample = static_cast<float>(y);
+  }
+  Biquad(38, 0.5f, true).Apply(samples);
+  return samples;
+}
+
+/// Loudness units of the loudest 400 ms.
+float Lufs(const Samples& samples) {
+  return Loudest(KWeighted(samples), 0.4f) - 0.691f;
+}
+
+/// How long the level takes from 3 dB to 40 dB under what it was just before the moment, 2 ms at
+/// a time. A sound cut off takes no time at all.
+float FadeSeconds(const Samples& samples, float at) {
+  constexpr float kWindow = 0.002f;
+  const float before = Median(Levels(Part(samples, at - 0.1f, at), kWindow, kWindow));
+  const std::vector<float> after = Levels(Part(samples, at, at + 0.5f), kWindow, kWindow);
+  const auto under = [&](float decibels) {
+    return std::ranges::find_if(after, [&](float level) { return level < before - decibels; });
+  };
+  return static_cast<float>(under(40) - under(3)) * kWindow;
+}
+
 class MixTest : public CityTest {
  protected:
   void SetUp() override {
@@ -207,12 +251,39 @@ class MixTest : public CityTest {
     return struck.value_or(0);
   }
 
+  /// Stops a dispatch car that far ahead of him, and returns when it was heard there, its siren
+  /// as when it chases or patrols.
+  Vec2 HearSiren(float metres, bool isOnPatrol) {
+    Object& player = *Refs().FPSplayer;
+    Object& car = *Refs().PoliceCar;
+    car.Get<NavAgent>().SetEnabled(false);
+    car.Get<PoliceCar>().isCrimeChecked = isOnPatrol;
+    car.SetPosition(player.Position() + player.Forward() * metres);
+    Listen("wait 1");
+    const float from = Now();
+    Listen("wait 2");
+    car.SetPosition(player.Position() + player.Forward() * 500.0f);
+    Listen("wait 1");
+    return {from, from + 2};
+  }
+
+  /// A passer-by's cry a few steps ahead of him, as one cries out who is run over.
+  Vec2 HearCry(const Handle<AudioSource>& cry) {
+    constexpr float kStepsAway = 3;
+    Object& player = *Refs().FPSplayer;
+    cry->Owner().SetPosition(player.Position() + player.Forward() * kStepsAway);
+    const float from = Now();
+    cry->Play();
+    Listen("wait 1.5");
+    return {from, Now()};
+  }
+
   Samples mix_;
   double start_ = 0;
   std::vector<float> steps_;
 };
 
-TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndPausingNeverClicks) {
+TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndNothingIsCutOff) {
   Listen("wait 4");
   const float walking = Now();
   Listen("key W 4");
@@ -221,6 +292,13 @@ TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndPausingNeverClicks) {
   Listen("key W 4");
   HoldKey(Key::Shift, false);
   const float stopped = Now();
+  const Vec2 chasing = HearSiren(6, false);
+  const Vec2 patrolling = HearSiren(8, true);
+  std::vector<Vec2> cries;
+  for (const Handle<AudioSource>& cry : {Refs().DeathSound, Refs().DeathGirlSound}) {
+    cries.push_back(HearCry(cry));
+  }
+  const float heard = Now();
   Listen("wait 1\nuse frontDoor\nuntil shown CarControles within 3\nkey T\nwait 2\nkey W 5");
   const float paused = Now();
   Listen("key Esc\nwait 1");
@@ -228,10 +306,15 @@ TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndPausingNeverClicks) {
   Listen("tap resumeBtn\nwait 1");
   const float driven = Now();
   std::vector<float> crashes;
-  for (const float kmh : {15.0f, 40.0f, 60.0f, 95.0f}) {
+  std::vector<float> crashLoudness;
+  for (const float kmh : {15.0f, 40.0f, 50.0f, 60.0f, 95.0f}) {
     const float at = Crash(kmh);
     crashes.push_back(Loudest(Part(mix_, at, at + 0.4f)));
+    crashLoudness.push_back(Lufs(Part(mix_, at, at + 0.5f)));
   }
+  const float over = Now();
+  Level().ShowGameOverPannel();
+  Listen("wait 1");
 
   const Samples high = Above(mix_, 1000);
   const float street = Median(Levels(Part(high, 0.5f, walking), 0.05f));
@@ -245,14 +328,29 @@ TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndPausingNeverClicks) {
   EXPECT_TRUE(std::ranges::is_sorted(crashes, std::less_equal()))
       << testing::PrintToString(crashes);
   // Everything before the crashes: steps, doors, the engine's start and its full throttle, clicks.
-  const float atSpeed = crashes[2];
-  EXPECT_LT(Loudest(Part(mix_, 0, driven)), atSpeed);
+  const float atSpeed = crashes[3];
+  EXPECT_LT(Loudest(Part(mix_, 0, stopped)), atSpeed);
+  EXPECT_LT(Loudest(Part(mix_, heard, driven)), atSpeed);
+
+  // In loudness, as a player hears it: a crash in town stands well clear of his running, and the
+  // siren of a car after him, close by, still gives way to a crash; one that only patrols, or a
+  // passer-by's cry, gives way to the siren.
+  const Samples weighted = KWeighted(mix_);
+  const float streetLoudness = Median(Levels(Part(weighted, 0.5f, walking), 0.4f)) - 0.691f;
+  const float runLoudness = Lufs(Part(mix_, running, stopped));
+  const float sirenLoudness = Lufs(Part(mix_, chasing.x, chasing.y));
+  EXPECT_GT(crashLoudness[2], runLoudness + 6) << testing::PrintToString(crashLoudness);
+  EXPECT_LT(sirenLoudness, crashLoudness[3] - 2);
+  EXPECT_LT(Lufs(Part(mix_, patrolling.x, patrolling.y)), streetLoudness + 4);
+  for (const Vec2& cry : cries) EXPECT_LT(Lufs(Part(mix_, cry.x, cry.y)), sirenLoudness - 2);
 
   const Samples low = Filtered(mix_, 250, false);
   for (const float at : {paused, resumed}) {
     const Vec2 steps = Steps(low, at);
     EXPECT_LT(std::max(steps.x, steps.y), 15) << at;
   }
+  // The game is over: every sound fades out, none is cut.
+  EXPECT_GT(FadeSeconds(mix_, over), 0.025f);
 }
 
 TEST_F(MixTest, TheStreetNeverRepeatsWithinAMinute) {

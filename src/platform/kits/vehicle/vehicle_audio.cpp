@@ -19,7 +19,7 @@ constexpr float kEaseRate = 9;
 constexpr float kScrapeEaseRate = 25;
 constexpr float kSecondsBetweenCrashes = 0.3f;
 /// The faintest crash is this many decibels below the loudest.
-constexpr float kCrashRange = 18;
+constexpr float kCrashRange = 12;
 /// Contacts come with the physics steps, which frames do not always meet.
 constexpr double kScrapeHoldSeconds = 0.05;
 /// Scraping is at its loudest at this speed along the wall.

@@ -424,8 +424,14 @@ class LevelManager : public Singleton<LevelManager>, public LevelState {
     std::optional<ResetHold> hold;
     /// The player wants the radio on.
     bool musicSettings = true;
+    /// Waits for the song on the radio to end.
+    RoutineId songEnd;
   } car_;
   void BeginGetaway();
+  /// The next song comes when this one has played to its end, which a pause puts off.
+  Routine PlayNextSongAtTheEnd();
+  /// A pause holds the song where it is.
+  void HoldCarMusic(bool isHeld);
   Routine CheckCarIsLoaded();
   void SendCloseDoorCall();
   void CheckForTimeToPlayCutScene();

@@ -392,10 +392,24 @@ void LevelManager::OnOffCarMusicBtnClick() {
   refs.carMusicBtn->picture = isCarMusicRunning ? refs.musicOffBtn : refs.musicOnBtn;
   radio.Owner().SetActive(isCarMusicRunning);
 
-  CancelCalls("PlayMusic");
+  StopRoutine(std::exchange(car_.songEnd, {}));
   if (!isCarMusicRunning) return;
   radio.Play();
-  CallLater("PlayMusic", radio.clip->Seconds(), [this] { PlayMusic(); });
+  HoldCarMusic(isPaused);
+  car_.songEnd = StartRoutine(PlayNextSongAtTheEnd());
+}
+
+Routine LevelManager::PlayNextSongAtTheEnd() {
+  const AudioSource& radio = *Refs().carMusic;
+  co_await NextFrame();
+  co_await Until([&radio] { return !radio.IsPlaying() && !radio.IsPaused(); });
+  car_.songEnd = {};
+  PlayMusic();
+}
+
+void LevelManager::HoldCarMusic(bool isHeld) {
+  AudioSource& radio = *Refs().carMusic;
+  isHeld ? radio.Pause() : radio.Unpause();
 }
 
 void LevelManager::OffMusicByCarExit() {

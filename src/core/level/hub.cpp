@@ -24,6 +24,7 @@ void LevelManager::CallTogglePause(bool value) {
   GetFPSRigidBodyWalker().SetEnabled(!value);
   Refs().playerCamera->Owner().Get<HeadMotion>().SetEnabled(!value);
   Refs().playerArms->Get<Animator>().SetEnabled(!value);
+  HoldCarMusic(value);
   TogglePause.Raise(!value);
 }
 

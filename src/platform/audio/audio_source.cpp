@@ -36,6 +36,12 @@ bool AudioSource::IsPlaying() const {
   });
 }
 
+bool AudioSource::IsPaused() const {
+  return std::ranges::any_of(Audio::Get().playing_, [this](const Audio::Playback& playback) {
+    return playback.source.OrNull() == this && playback.isPaused;
+  });
+}
+
 void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }

@@ -29,6 +29,8 @@ class AudioSource : public Component {
   void Pause();
   void Unpause();
   bool IsPlaying() const;
+  /// Held by Pause, to go on from there.
+  bool IsPaused() const;
 
   void OnEnable() override;
   void OnDisable() override;

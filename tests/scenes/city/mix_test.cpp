@@ -353,6 +353,27 @@ TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndNothingIsCutOff) {
   EXPECT_GT(FadeSeconds(mix_, over), 0.025f);
 }
 
+TEST_F(MixTest, ThePauseHoldsTheRadiosSongWhereItIs) {
+  constexpr float kIntoTheSong = 2;
+  Listen("use frontDoor\nuntil shown CarControles within 3");
+  const AudioSource& radio = *Refs().carMusic;
+  std::vector<float> songsStarted;
+  Audio::Get().started.Add(radio, [&](const Sound& sound) {
+    const auto isSong = [&](const SoundClip& clip) { return clip->name == sound.name; };
+    if (std::ranges::any_of(Refs().carMusicClips, isSong)) songsStarted.push_back(Now());
+  });
+  const float length = radio.clip->Seconds();
+  Listen(fmt::format("wait {}\nkey Esc\nwait {}", kIntoTheSong, length + 1));
+  EXPECT_TRUE(songsStarted.empty()) << testing::PrintToString(songsStarted);
+  EXPECT_TRUE(radio.IsPaused());
+
+  const float resumed = Now();
+  Listen(fmt::format("tap resumeBtn\nwait {}", length));
+  Audio::Get().started.Remove(radio);
+  ASSERT_EQ(songsStarted.size(), 1u);
+  EXPECT_NEAR(songsStarted.front() - resumed, length - kIntoTheSong, 0.2f);
+}
+
 TEST_F(MixTest, TheStreetNeverRepeatsWithinAMinute) {
   Listen("wait 75");
   EXPECT_LT(Repetition(mix_, 1, 60), 0.5f);

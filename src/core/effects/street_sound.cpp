@@ -55,7 +55,7 @@ void StreetSound::OnDisable() {
 void StreetSound::OnFrame() {
   const Clock& clock = Clock::Get();
   const float seconds = clock.RealDelta();
-  const bool isHeld = IsPlayHeld();
+  const bool isHeld = IsPlayHeld() && !isSceneShown;
   hush_ = glm::mix(hush_, isHeld ? settings_.duck : 1.0f, EaseShare(kHushRate, seconds));
   for (Bed& bed : beds_) Wander(bed, clock.RealTime(), seconds);
   if (clock.RealTime() < nextBird_) return;

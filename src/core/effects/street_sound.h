@@ -29,6 +29,10 @@ class StreetSound : public Component {
 
   explicit StreetSound(Settings settings) : settings_(std::move(settings)) {}
 
+  /// A scene of the story is shown. It stands in the street, which plays on under it as in play,
+  /// even while the scene holds play.
+  bool isSceneShown = false;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

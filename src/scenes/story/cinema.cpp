@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "core/effects/street_sound.h"
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "platform/animation/timeline.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/world.h"
 #include "scenes/screens/kit.h"
 #include "services/ads_respnse_handle.h"
 
@@ -109,6 +111,9 @@ void Cinema::TakeScreen(bool isTaken) {
   // Not the banner's canvas, since it moves between two.
   for (const Object* shown : {Refs().ui.OrNull(), Refs().InstructionPannel.OrNull()}) {
     shown->Get<UiRect>().alpha = isTaken ? 0 : 1;
+  }
+  for (StreetSound* street : World::Get().All<StreetSound>(Inactive::Include)) {
+    street->isSceneShown = isTaken;
   }
   if (isTaken) return level.ShowStreetLife(false);
   subtitle_->text.clear();

@@ -158,9 +158,9 @@ void StagedScene::AddCurtainUp() {
 }
 
 void StagedScene::AddStep(const DataNode& step) {
-  step.AllowOnly({"at",    "place", "shot",   "fade", "say",  "by",   "sound",
-                  "show",  "hide",  "cue",    "who",  "put",  "walk", "speed",
-                  "drive", "for",   "facing", "play", "then", "door"});
+  step.AllowOnly({"at",     "place", "shot", "fade",   "say",  "by",   "sound",
+                  "volume", "show",  "hide", "cue",    "who",  "put",  "walk",
+                  "speed",  "drive", "for",  "facing", "play", "then", "door"});
   Cinema& cinema = studio_.cinema;
   const auto time = step["at"].As<float>();
   if (time > timeline_.seconds) step["at"].Fail("is after the scene's end");
@@ -180,8 +180,9 @@ void StagedScene::AddStep(const DataNode& step) {
   }
   if (step.Has("sound")) {
     timeline_.AddSignal(
-        time, [&source = stage_.Get<AudioSource>(),
-               sound = LoadSound(step["sound"].As<std::string>())] { source.PlayOneShot(sound); });
+        time,
+        [&source = stage_.Get<AudioSource>(), sound = LoadSound(step["sound"].As<std::string>()),
+         volume = step.Or("volume", 1.0f)] { source.PlayOneShot(sound, volume); });
   }
   if (step.Has("cue")) {
     const auto cue = cues_.find(step["cue"].As<std::string>());

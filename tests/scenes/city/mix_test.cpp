@@ -193,15 +193,12 @@ float FadeSeconds(const Samples& samples, float at) {
   return static_cast<float>(under(40) - under(3)) * kWindow;
 }
 
-class MixTest : public CityTest {
+/// Keeps what the game sounded like, from the moment it starts listening.
+class ListeningTest : public CityTest {
  protected:
-  void SetUp() override {
-    EnterCity();
-    Play("wait 2");
+  void StartListening() {
     Audio::Get().StartRecording();
     start_ = session.GameSeconds();
-    Walker& walker = Refs().FPSplayer->Get<Walker>();
-    walker.stepped.Add(walker, [this](GroundMaterial) { steps_.push_back(Now()); });
   }
 
   /// Seconds since the recording began.
@@ -214,6 +211,25 @@ class MixTest : public CityTest {
     for (std::size_t index = 0; index + 1 < stereo.size(); index += 2) {
       mix_.push_back((stereo[index] + stereo[index + 1]) / 2);
     }
+  }
+
+  /// The median loudness of its 400 ms, as the street's bed is measured.
+  float TypicalLoudness(float from, float to) const {
+    return Median(Levels(Part(KWeighted(mix_), from, to), 0.4f)) - 0.691f;
+  }
+
+  Samples mix_;
+  double start_ = 0;
+};
+
+class MixTest : public ListeningTest {
+ protected:
+  void SetUp() override {
+    EnterCity();
+    Play("wait 2");
+    StartListening();
+    Walker& walker = Refs().FPSplayer->Get<Walker>();
+    walker.stepped.Add(walker, [this](GroundMaterial) { steps_.push_back(Now()); });
   }
 
   void HoldKey(Key key, bool isDown) {
@@ -278,8 +294,6 @@ class MixTest : public CityTest {
     return {from, Now()};
   }
 
-  Samples mix_;
-  double start_ = 0;
   std::vector<float> steps_;
 };
 
@@ -335,8 +349,7 @@ TEST_F(MixTest, StepsStandOutCrashesAreTheLoudestAndNothingIsCutOff) {
   // In loudness, as a player hears it: a crash in town stands well clear of his running, and the
   // siren of a car after him, close by, still gives way to a crash; one that only patrols, or a
   // passer-by's cry, gives way to the siren.
-  const Samples weighted = KWeighted(mix_);
-  const float streetLoudness = Median(Levels(Part(weighted, 0.5f, walking), 0.4f)) - 0.691f;
+  const float streetLoudness = TypicalLoudness(0.5f, walking);
   const float runLoudness = Lufs(Part(mix_, running, stopped));
   const float sirenLoudness = Lufs(Part(mix_, chasing.x, chasing.y));
   EXPECT_GT(crashLoudness[2], runLoudness + 6) << testing::PrintToString(crashLoudness);
@@ -382,6 +395,28 @@ TEST_F(MixTest, TheStreetNeverRepeatsWithinAMinute) {
   Samples loop(mix_.begin(), mix_.begin() + At(20));
   while (loop.size() < mix_.size()) loop.insert(loop.end(), mix_.begin(), mix_.begin() + At(20));
   EXPECT_GT(Repetition(loop, 1, 60), 0.9f);
+}
+
+using OpeningMixTest = ListeningTest;
+
+// The opening's scenes stand in the street, and sound like it: no hush under them, and the car
+// that drives off starts as loud as it would in town.
+TEST_F(OpeningMixTest, TheOpeningSoundsLikeTheStreetItIsSetIn) {
+  Play("until shown Play\ntap Play\nuntil tappable skipOpeningBtn");
+  StartListening();
+  std::optional<float> engineStarted;
+  Audio::Get().started.Add(Level(), [&](const Sound& sound) {
+    if (sound.name == "engine_start") engineStarted = engineStarted.value_or(Now());
+  });
+  Listen("until not shown letterbox within 60");
+  Audio::Get().started.Remove(Level());
+  const float played = Now();
+  Listen("wait 5");
+  ASSERT_TRUE(engineStarted);
+
+  const float scene = TypicalLoudness(0, *engineStarted);
+  EXPECT_GT(scene, TypicalLoudness(played, played + 5) - 6);
+  EXPECT_LT(Lufs(Part(mix_, *engineStarted, *engineStarted + 1.5f)), scene + 12);
 }
 
 }  // namespace

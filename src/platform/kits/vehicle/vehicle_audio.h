@@ -25,7 +25,7 @@ struct VehicleMix {
   float squeal = 0.5f;
   /// A crash grows from a knock at the faintest speed to full at the loudest.
   float faintestCrashSpeed = 1.5f;
-  float loudestCrashSpeed = 20;
+  float loudestCrashSpeed = 18;
   /// The share of the tyres' grip at which cornering starts to squeal.
   float squealFrom = 0.75f;
 };

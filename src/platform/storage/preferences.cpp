@@ -15,21 +15,27 @@ Preferences::Preferences(const std::filesystem::path& folder)
     : file_(folder / "preferences.json"),
       spareFile_(folder / "preferences.json.spare"),
       trialFile_(folder / "preferences.json.trial") {
-  std::error_code ignored;
-  bool isWhole = true;
-  if (std::filesystem::exists(file_, ignored) && !(Load(file_, isWhole) && isWhole)) {
-    CopyAside(file_);
-    // What is sound in the file stands; the spare copy fills in only what is not.
-    Values sound = std::move(values_);
-    bool isSpareWhole = true;
-    const bool recovered = Load(spareFile_, isSpareWhole);
-    sound.merge(values_);
-    values_ = std::move(sound);
-    Log("{} is damaged; {}", file_.string(),
-        recovered ? "using its spare copy for what it lacks" : "keeping what can be read");
-    state_ = State::Changed;
-  }
+  Read();
   EndTrial();
+}
+
+void Preferences::Read() {
+  std::error_code ignored;
+  const bool hasFile = std::filesystem::exists(file_, ignored);
+  bool isWhole = true;
+  if (hasFile && Load(file_, isWhole) && isWhole) return;
+  if (hasFile) CopyAside(file_);
+  // What is sound in the file stands; the spare copy fills in only what is not.
+  Values sound = std::move(values_);
+  bool isSpareWhole = true;
+  const bool recovered = Load(spareFile_, isSpareWhole);
+  sound.merge(values_);
+  values_ = std::move(sound);
+  startedEmpty_ = values_.empty();
+  if (!hasFile && !recovered) return;
+  Log("{} is {}; {}", file_.string(), hasFile ? "damaged" : "missing",
+      recovered ? "using its spare copy for what it lacks" : "keeping what can be read");
+  state_ = State::Changed;
 }
 
 int Preferences::Int(std::string_view key, int fallback) const {
@@ -81,18 +87,29 @@ bool Preferences::Flush() {
 }
 
 bool Preferences::StartTrial() {
+  // The copy of a trial that runs already holds the values before it.
+  if (Has(kTrialKey)) return true;
   try {
     ReplaceFile(trialFile_, ToJson());
-    return true;
   } catch (const std::system_error& error) {
     LogLine(error.what());
     return false;
   }
+  Set(kTrialKey, 1);
+  return true;
 }
 
-void Preferences::EndTrial() {
+bool Preferences::EndTrial() {
+  if (Has(kTrialKey)) TakeBackTrial();
+  // Until the values before the trial are on the disk, the copy is what holds them. Once they
+  // are, a copy left behind is stale, since the values on the disk lack the key of the trial.
+  if (!Flush()) return false;
   std::error_code ignored;
-  if (!std::filesystem::exists(trialFile_, ignored)) return;
+  std::filesystem::remove(trialFile_, ignored);
+  return true;
+}
+
+void Preferences::TakeBackTrial() {
   const Values during = values_;
   bool isWhole = true;
   if (!Load(trialFile_, isWhole)) {
@@ -100,9 +117,8 @@ void Preferences::EndTrial() {
     values_ = during;
   }
   if (!isWhole) CopyAside(trialFile_);
+  values_.erase(std::string(kTrialKey));
   state_ = State::Changed;
-  // Until the values before the trial are on the disk, the copy is what holds them.
-  if (Flush()) std::filesystem::remove(trialFile_, ignored);
 }
 
 void Preferences::EndFrame() {

@@ -56,15 +56,16 @@ TEST_F(Storage, AddingToAStoredNumberStopsAtTheEndsOfInt) {
   }
 }
 
-TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyFillsIn) {
+TEST_F(Storage, DamagedOrLostPreferencesAreSetAsideAndTheirLastGoodCopyFillsIn) {
   const auto file = folder.Path() / "preferences.json";
   Preferences::Get().Set("currentXP", 640);
   Preferences::Get().Set("FileName", "Alpha");
-  // Each odd value is dropped alone; what is sound around it stands.
+  // Each odd value is dropped alone; what is sound around it stands. No damage: the file is gone.
   const struct {
     const char* damage;
     const char* fileName;
   } kCases[] = {
+      {nullptr, "Alpha"},
       {"", "Alpha"},
       {R"({"currentXP": 6)", "Alpha"},
       {"[1]", "Alpha"},
@@ -75,14 +76,21 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyFillsIn) {
   };
   std::vector<std::string> copies;
   for (const auto& [damage, fileName] : kCases) {
-    SCOPED_TRACE(damage);
+    SCOPED_TRACE(damage ? damage : "gone");
     engine.reset();
-    ReplaceFile(file, damage);
+    if (damage) {
+      ReplaceFile(file, damage);
+      copies.push_back(damage);
+    } else {
+      std::filesystem::remove(file);
+    }
     Restart();
     EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
     EXPECT_EQ(Preferences::Get().Text("FileName"), fileName);
+    EXPECT_FALSE(Preferences::Get().StartedEmpty());
     Preferences::Get().Set("FileName", "Alpha");
-    copies.push_back(damage);
+    RunFrames();
+    EXPECT_TRUE(std::filesystem::exists(file));
   }
   // No copy is lost to a later one.
   for (std::size_t number = 0; number < copies.size(); ++number) {
@@ -91,26 +99,49 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheirLastGoodCopyFillsIn) {
   }
 }
 
-TEST_F(Storage, ATrialIsUndoneWhenItEndsOrAtTheNextStartAfterACrash) {
-  Preferences& preferences = Preferences::Get();
-  preferences.Set("currentXP", 640);
+TEST_F(Storage, ATrialIsUndoneOnceWhenItEndsOrAtTheNextStartAfterACrash) {
+  using enum WriteStep;
+  // Where the write of the values from before the trial fails, once.
+  const struct {
+    const char* file;
+    WriteStep step;
+  } kStops[] = {
+      {"nothing", Create},        {"preferences.json", Create}, {"preferences.json", Write},
+      {"preferences.json", Sync}, {"preferences.json", Rename}, {"preferences.json.spare", Rename},
+  };
   for (const bool crashes : {false, true}) {
-    SCOPED_TRACE(crashes);
-    ASSERT_TRUE(Preferences::Get().StartTrial());
-    Preferences::Get().Set("currentXP", 9000);
-    Preferences::Get().Set("IsBag3", 1);
-    RunFrames();
-    if (crashes) {
-      engine.reset();
+    for (const auto& [stopFile, stopStep] : kStops) {
+      SCOPED_TRACE(fmt::format("{} {} {}", crashes, stopFile, static_cast<int>(stopStep)));
+      Preferences::Get().Set("currentXP", 640);
+      ASSERT_TRUE(Preferences::Get().StartTrial());
+      Preferences::Get().Set("currentXP", 9000);
+      Preferences::Get().Set("IsBag3", 1);
+      RunFrames();
+      {
+        bool hasFailed = false;
+        const WriteFault once([&](const std::filesystem::path& file, WriteStep step) {
+          return file.filename() == stopFile && step == stopStep && !std::exchange(hasFailed, true);
+        });
+        if (crashes) {
+          engine.reset();
+          Restart();
+        } else {
+          EXPECT_EQ(Preferences::Get().EndTrial(), !hasFailed);
+        }
+      }
+      EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+      EXPECT_FALSE(Preferences::Get().Has("IsBag3"));
+
+      // What is written after the trial stands, at every later end and start.
+      Preferences::Get().Set("currentXP", 700);
+      RunFrames();
       Restart();
-    } else {
-      Preferences::Get().EndTrial();
+      EXPECT_TRUE(Preferences::Get().EndTrial());
+      Restart();
+      EXPECT_EQ(Preferences::Get().Int("currentXP"), 700);
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.trial"));
     }
-    EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
-    EXPECT_FALSE(Preferences::Get().Has("IsBag3"));
   }
-  Restart();
-  EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
 }
 
 TEST_F(Storage, PreferencesThatCouldNotBeWrittenAreKeptForTheNextTry) {

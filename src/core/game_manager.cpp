@@ -12,9 +12,9 @@ bool GameManager::StartChallengeRun() {
   return Preferences::Get().StartTrial();
 }
 
-void GameManager::EndChallengeRun() {
+bool GameManager::EndChallengeRun() {
   isGameLoadByChalangeInApp = false;
-  Preferences::Get().EndTrial();
+  return Preferences::Get().EndTrial();
 }
 
 }  // namespace morvane

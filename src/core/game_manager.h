@@ -11,8 +11,9 @@ class GameManager : public Service<GameManager> {
 
   /// False when the preferences as they stand cannot be kept aside for the end of the run.
   bool StartChallengeRun();
-  /// Undoes a run, if one was played. Harmless when none was.
-  void EndChallengeRun();
+  /// Undoes a run, if one was played. Harmless when none was. False while the preferences as
+  /// they were before it cannot be written; they are tried again with the next change.
+  bool EndChallengeRun();
 
   /// The loading bar of the launch has yet to run.
   bool isFakeLoading = true;

@@ -97,6 +97,7 @@ Routine HomeScreen::FakeLoading() {
     co_await NextFrame();
   }
   loadingBarFiller->fillAmount = 1;
+  TellIfPreferencesLost();
   ShowMenuInsteadOf(*loadingPanel);
   playBtntutPanel->SetActive(Preferences::Get().Int("isGameSave") == 0);
 }
@@ -104,6 +105,26 @@ Routine HomeScreen::FakeLoading() {
 void HomeScreen::ShowMenuInsteadOf(Object& panel) {
   panel.SetActive(false);
   mainMenuPanel->SetActive(true);
+  if (!toTell_.empty()) Tell(std::exchange(toTell_, ""));
+}
+
+void HomeScreen::Tell(std::string message) {
+  alertMessage->text = std::move(message);
+  alertPanel->SetActive(true);
+}
+
+void HomeScreen::TellOnMenu(std::string message) {
+  toTell_ = std::move(message);
+}
+
+// Only a game that was saved before says that they were lost, rather than never written.
+void HomeScreen::TellIfPreferencesLost() {
+  if (!Preferences::Get().StartedEmpty()) return;
+  const std::optional<SaveDataOfSavedFiles> index = LoadFilesData();
+  if (!HoldsGame(CurrentSlot()) && (!index || index->fileData.empty())) return;
+  TellOnMenu(
+      "Your progress could not be read. Your saved games are whole, but your level, your "
+      "experience and your bags start afresh.");
 }
 
 void HomeScreen::HideChallengeBadge() {
@@ -150,7 +171,11 @@ void HomeScreen::OnChallengeButtonClick() {
   PlayClickSound();
   ads::HideBanner();
   Preferences::Get().Set("isChallangeViewed", 1);
-  if (!GameManager::Instance().StartChallengeRun()) return;
+  if (!GameManager::Instance().StartChallengeRun()) {
+    return Tell(
+        "The challenge cannot start: it is played on a copy of your game, and that copy could "
+        "not be written. Is the disk full? Your game is unharmed.");
+  }
   onPlayBtnClick(PlayMode::FamilyChallenge);
   HideChallengeBadge();
 }

@@ -29,6 +29,9 @@ class HomeScreen : public Singleton<HomeScreen> {
   /// Asks what to do with a saved game that cannot be read.
   Handle<Object> unreadableSlotPanel;
   Handle<UiText> unreadableSlotMessage;
+  /// Tells him of a fault that he has nothing to choose about.
+  Handle<Object> alertPanel;
+  Handle<UiText> alertMessage;
   Handle<UiImage> loadingBarFiller;
   Handle<UiText> loadingText;
   /// These two work only once a slot has been loaded.
@@ -59,6 +62,9 @@ class HomeScreen : public Singleton<HomeScreen> {
   bool AskIfUnreadable(const std::string& slot, std::function<void()> then);
   /// The choice: the damaged files are set aside, and the slot is empty.
   void StartUnreadableSlotAnew();
+  /// Shows the message at once, or as soon as the main menu is shown.
+  void Tell(std::string message);
+  void TellOnMenu(std::string message);
   void OnInformationButtonClick();
   void OnBackOfInformationPanel();
   void OnRewardedVideoButtonClick();
@@ -85,10 +91,12 @@ class HomeScreen : public Singleton<HomeScreen> {
   void AddText();
   void ShowMenuInsteadOf(Object& panel);
   void HideChallengeBadge();
+  void TellIfPreferencesLost();
 
   RoutineId moneyTxtCoroutine_{};
   std::string unreadableSlot_;
   std::function<void()> afterUnreadable_;
+  std::string toTell_;
   std::size_t loadingMessagesShown_ = 0;
 };
 

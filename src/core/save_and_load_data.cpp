@@ -91,7 +91,8 @@ std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fil
   isFileSound_ = record && !isDamaged && std::filesystem::is_regular_file(dataPath, error);
   if (!record) return std::nullopt;
   try {
-    if (Preferences::Get().Int("MultiFiles_1") == 1) {
+    // The preferences lose track of the format when they are lost; the record itself does not.
+    if (Preferences::Get().Int("MultiFiles_1") == 1 || !record->IsOfTheEarlierFormat()) {
       Setdata(*record);
     } else {
       LoadPreviousGameData(*record);
@@ -156,6 +157,7 @@ void SaveAndLoadData::LoadPreviousGameData(const SaveableItems1& record) {
   }
   Level().Currentcarnumber = CarNumberOf(preferences.Int("CurrentCar"));
   FurnitureManager::Instance()->LoadData();
+  QuestsManager::Instance()->Restore(record.quests);
   refs.isCarHacked = preferences.Int("isSportsCarHack") == 1;
 
   for (std::size_t place = 0; place < refs.totalSoldItemsFromHouse.size(); ++place) {

@@ -88,6 +88,12 @@ struct SaveableItems1 {
   std::vector<Quest> quests;
   FamilyStatus familyStatus;
   ThiefKidnapingState thiefKidnapingState = ThiefKidnapingState::none;
+
+  /// An earlier version kept the signals, the restock records and the furniture in the
+  /// preferences; every record of this one holds them itself.
+  bool IsOfTheEarlierFormat() const {
+    return deviceFrequency.empty() && houseRestoreData.empty() && bughtedProducts.empty();
+  }
 };
 
 }  // namespace morvane

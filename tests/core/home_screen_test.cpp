@@ -60,6 +60,35 @@ TEST_F(HomeScreenTest, EachWayToStartWritesWhatTheCityReads) {
   }
 }
 
+TEST_F(HomeScreenTest, AChallengeSaysWhenItCannotCopyHisGameOrPutItBack) {
+  EnterCity();
+  Play("stage money 2500\ntap saveBtn\nuntil text \"Game saved\"");
+  Preferences::Get().Set("currentXP", 640);
+  Scenes::Get().Load(kHomeScene);
+  const auto failsFor = [](std::string_view name) {
+    return WriteFault(
+        [name](const std::filesystem::path& file, WriteStep) { return file.filename() == name; });
+  };
+  {
+    const WriteFault fullDisk = failsFor("preferences.json.trial");
+    Play(R"(until shown Play
+            tap challengeButton
+            expect text "The challenge cannot start"
+            tap OK
+            expect shown Play)");
+  }
+  Play("tap challengeButton\nuntil shown pauseBtn");
+  Preferences::Get().Set("currentXP", 9000);
+  {
+    const WriteFault fullDisk = failsFor("preferences.json");
+    Scenes::Get().Load(kHomeScene);
+    Play(R"(until shown Play
+            expect text "could not be written back as it was before the challenge"
+            tap OK)");
+  }
+  Play("tap Play\nuntil shown pauseBtn\nexpect money = 2500\nexpect pref currentXP = 640");
+}
+
 TEST_F(HomeScreenTest, TheTutorialReplayDeletesTheGamesOwnFilesAndNoOthers) {
   Play("stage pref currentLevel 9\n until shown Play");
   WriteSlotIndex({{{.fileName = "Alpha"}}});

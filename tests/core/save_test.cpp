@@ -6,6 +6,8 @@
 #include "loot/steal_manager.h"
 #include "platform/engine.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "story/quests_manager.h"
 #include "support/city_test.h"
 
 namespace morvane {
@@ -243,22 +245,44 @@ TEST_F(Saves, HomeScreenMoneyIsCountedOnceWhereverASaveStops) {
 }
 
 TEST_F(Saves, AGameOutlivesItsPreferences) {
-  EnterCity();
-  Play("stage money 2500\ntap saveBtn\nuntil text \"Game saved\"");
-  session.Quit();
-  std::filesystem::remove(folder.Path() / "preferences.json");
-  std::filesystem::remove(folder.Path() / "preferences.json.spare");
-  Play(R"(until shown Play
-          expect text 2,500
-          expect shown challengeButton
-          tap Play
-          until shown pauseBtn
-          expect money = 2500
-          stage money 2600
-          tap saveBtn
-          until text "Game saved")");
-  RestartCity();
-  EXPECT_EQ(Level().totalMoney, 2600);
+  const struct {
+    const char* lost;
+    bool isSpareLeft;
+  } kCases[] = {{"preferences.json", true}, {"both copies", false}};
+  for (const auto& [lost, isSpareLeft] : kCases) {
+    SCOPED_TRACE(lost);
+    EnterCity();
+    Preferences::Get().Set("currentLevel", 9);
+    Quest& claimed = QuestsManager::Instance()->questInfo.at(2);
+    claimed.questStatus = {.isCompleted = true, .isClaimed = true};
+    const auto isClaimed = [id = claimed.id](const std::vector<Quest>& quests) {
+      const auto quest = std::ranges::find(quests, id, &Quest::id);
+      return quest != quests.end() && quest->questStatus.isClaimed;
+    };
+    Play("stage money 2500\ntap saveBtn\nuntil text \"Game saved\"");
+    session.Quit();
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    if (!isSpareLeft) std::filesystem::remove(folder.Path() / "preferences.json.spare");
+
+    Play("until shown Play");
+    // Only the level lives in the preferences alone; he hears of it when it is lost.
+    if (!isSpareLeft) Play("expect text \"Your progress could not be read\"\ntap OK");
+    Play(R"(expect text 2,500
+            expect shown challengeButton
+            tap Play
+            until shown pauseBtn
+            expect money = 2500)");
+    EXPECT_EQ(Level().Currentlevel(), isSpareLeft ? 9 : 1);
+    EXPECT_TRUE(isClaimed(QuestsManager::Instance()->questInfo));
+    Play("stage money 2600\ntap saveBtn\nuntil text \"Game saved\"");
+    EXPECT_TRUE(isClaimed(ReadSavedGame("firstSave").value().quests));
+    RestartCity();
+    EXPECT_EQ(Level().totalMoney, 2600);
+    session.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      std::filesystem::remove_all(entry);
+    }
+  }
 }
 
 TEST_F(Saves, QuittingOfflineWarnsOfWhatIsNotSaved) {

@@ -1,6 +1,9 @@
+#include "core/save_record.h"
+#include "core/slot_index.h"
 #include "loot/furniture_manager.h"
 #include "loot/owned_house.h"
 #include "loot/steal_manager.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/city_test.h"
 
@@ -54,6 +57,13 @@ TEST_F(DreamHouseTest, ReadsOldAndDamagedRecords) {
   EXPECT_THAT(Standing(), ElementsAre("01"));
 
   Loot().SaveData(/*isAutosave=*/true);
+  // The earlier format kept the furniture, the signals and the restock records in the preferences.
+  const std::filesystem::path file = SlotFile("firstSave");
+  SaveableItems1 record = SaveableItems1::FromJson(*ReadFile(file));
+  record.bughtedProducts.clear();
+  record.deviceFrequency.clear();
+  record.houseRestoreData.clear();
+  ReplaceFile(file, record.ToJson());
   Preferences::Get().Set("MultiFiles_1", 0);
   Preferences::Get().Set("12", 1);
   RestartCity();

@@ -52,6 +52,13 @@ void AddUnreadableSlotPrompt(Object& canvas, HomeScreen& home) {
   home.unreadableSlotMessage->readsTags = false;
 }
 
+void AddAlert(Object& canvas, HomeScreen& home) {
+  const Prompt prompt(canvas, "alertPanel", "Your game", "warning", "");
+  prompt.AddWayBack("alertOkBtn", "OK");
+  home.alertPanel = prompt.Root();
+  home.alertMessage = prompt.Message();
+}
+
 /// Shows for a moment what the device has to say about a share or a link.
 void AddNotice(Object& canvas) {
   constexpr float kSeconds = 3;
@@ -77,7 +84,7 @@ void AddServiceParts(Object& panels, HomeScreen& home, const ServiceSettings& se
 }
 
 void BuildHomeScene() {
-  GameManager::Instance().EndChallengeRun();
+  const bool isChallengeUndone = GameManager::Instance().EndChallengeRun();
   auto& home = World::Get().Create("HomeScreen").Add<HomeScreen>();
   const ServiceSettings settings = ServiceSettings::Load();
   home.storePage = settings.storePage;
@@ -91,6 +98,7 @@ void BuildHomeScene() {
   AddInformationPanel(panels, home);
   AddReplayAlert(panels, home);
   AddUnreadableSlotPrompt(panels, home);
+  AddAlert(panels, home);
   AddServiceParts(panels, home, settings);
   home.moneyTextAnimation2 = AddMoneyCount(panels, "moneyTextAnimation2");
   AddNotice(canvas);
@@ -99,6 +107,11 @@ void BuildHomeScene() {
   home.loadingPanel = loading.root;
   home.loadingBarFiller = loading.bar;
   home.loadingText = loading.message;
+  if (!isChallengeUndone) {
+    home.TellOnMenu(
+        "Your game could not be written back as it was before the challenge. Is the disk full? "
+        "It is tried again as you play, and nothing of the challenge is kept.");
+  }
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ std::string EnemyAi::AiPref() const {
   return Owner().Name() + Owner().Parent()->Name();
 }
 
+std::array<std::string, 2> EnemyAi::PreferenceKeys() const {
+  return {AiPref(), kStampPrefix + AiPref()};
+}
+
 bool EnemyAi::IsAwaitingRespawn() const {
   const Preferences& preferences = Preferences::Get();
   return preferences.Int("isloadGame") == 1 && preferences.Int(AiPref()) == kDead &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "opponents/house_owner.h"
@@ -78,6 +79,8 @@ class EnemyAi : public HouseOwner {
 
   /// Decides what to do, after anything has changed.
   void ChangeState();
+  /// The preferences that keep whether he lies dead, and until when.
+  std::array<std::string, 2> PreferenceKeys() const;
   void TakeDamage(Vec3 point, int damage) override;
 
   void OnCreate() override;

@@ -1,9 +1,13 @@
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 #include "core/home_screen.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
+#include "opponents/enemy_ai.h"
 #include "platform/engine.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -282,6 +286,126 @@ TEST_F(Saves, AGameOutlivesItsPreferences) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
       std::filesystem::remove_all(entry);
     }
+  }
+}
+
+/// The preference keys that the code names, read from its text: `named` holds those it spells
+/// out, `built` the code of those that it makes of other values.
+struct KeysInTheCode {
+  std::set<std::string> named;
+  std::set<std::string> built;
+};
+
+/// The first argument of the call whose parenthesis opens just before `from`, blanks made one.
+std::string FirstArgument(const std::string& text, std::size_t from) {
+  std::string argument;
+  int depth = 0;
+  for (std::size_t at = from; at < text.size(); ++at) {
+    const char letter = text[at];
+    if ((letter == ',' || letter == ')') && depth == 0) break;
+    if (letter == '(' || letter == '{') ++depth;
+    if (letter == ')' || letter == '}') --depth;
+    const bool isBlank = std::isspace(static_cast<unsigned char>(letter));
+    if (!isBlank || !argument.ends_with(' ')) argument += isBlank ? ' ' : letter;
+  }
+  return argument;
+}
+
+KeysInTheCode ReadKeysInTheCode(const std::filesystem::path& sources) {
+  static const std::regex kConstant(R"re(\b(k\w+)\s*=\s*"([^"]*)")re");
+  static const std::regex kCall(
+      R"re((?:\bpreferences|Preferences::Get\(\))\s*\.\s*(?:Set|Int|Text|Add|Remove|Has)\()re");
+  static const std::regex kLoop(R"re(for\s*\([^:;]*?\b(\w+)\s*:\s*\{([^}]*)\})re");
+  static const std::regex kLiteral(R"re("([^"]*)")re");
+  static const std::regex kListItem(R"re("([^"]*)"|(\w+))re");
+  const auto matches = [](const std::string& text, const std::regex& pattern) {
+    return std::ranges::subrange(std::sregex_iterator(text.begin(), text.end(), pattern),
+                                 std::sregex_iterator());
+  };
+
+  std::vector<std::string> texts;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".cpp" || extension == ".h") texts.push_back(ReadFile(entry.path()).value());
+  }
+  std::map<std::string, std::string> constants;
+  for (const std::string& text : texts) {
+    for (const std::smatch& constant : matches(text, kConstant))
+      constants[constant[1]] = constant[2];
+  }
+  KeysInTheCode keys;
+  for (const std::string& text : texts) {
+    // A loop over listed keys, as in: for (const char* key : {"a", kB}) preferences.Set(key, 0)
+    std::map<std::string, std::vector<std::string>> loops;
+    for (const std::smatch& loop : matches(text, kLoop)) {
+      const std::string listed = loop[2];
+      for (const std::smatch& item : matches(listed, kListItem)) {
+        const std::string name = item[2];
+        loops[loop[1]].push_back(item[1].matched ? item[1].str() : constants[name]);
+      }
+    }
+    for (const std::smatch& call : matches(text, kCall)) {
+      const std::string argument =
+          FirstArgument(text, static_cast<std::size_t>(call.position() + call.length()));
+      std::smatch literal;
+      if (std::regex_match(argument, literal, kLiteral)) {
+        keys.named.insert(literal[1]);
+      } else if (constants.contains(argument)) {
+        keys.named.insert(constants[argument]);
+      } else if (loops.contains(argument)) {
+        keys.named.insert(loops[argument].begin(), loops[argument].end());
+      } else {
+        keys.built.insert(argument);
+      }
+    }
+  }
+  return keys;
+}
+
+TEST_F(Saves, NoSlotMayBeNamedAfterAKeyThatTheGameUses) {
+  // What the keys that the code makes can come to. A slot's own keys carry its name; the
+  // furniture's are read only for a game of the earlier format, which had no slots; the
+  // residents' are held against those of the city below.
+  const std::map<std::string, std::vector<std::string>> kBuiltKeys = {
+      {"CurrentSlot()", {}},
+      {"slot.fileName", {}},
+      {R"(fmt::format("{}{}", slot, suffix))", {}},
+      {R"(CurrentSlot() + "lastDeathByBank")", {}},
+      {R"(CurrentSlot() + "isDeathByBank")", {}},
+      {"diedAtBank", {}},
+      {R"(fmt::format("{}{}", category, product))", {}},
+      {"AiPref()", {}},
+      {"kStampPrefix + AiPref()", {}},
+      {"OwnershipKey(1)", {"IsBag1"}},
+      {"OwnershipKey(model)", {"IsBag6"}},
+      {"milestone.key", {"IsPlayerMoney50k"}},
+      {R"("deviceFrequencyCaptured" + std::to_string(signal))", {"deviceFrequencyCaptured9"}},
+      {R"(house + "_Known")", {"House_12_Known"}},
+      {R"(house + "_ActKnown")", {"House_12_ActKnown"}},
+      {R"(house + "_Sold")", {"House_12_Sold"}},
+      {R"(house + "_Schedualed")", {"House_12_Schedualed"}},
+      {R"(name + "Date")", {"House_12_TimerDate"}},
+      {R"(name + "Hour")", {"House_12_TimerHour"}},
+      {R"(name + "min")", {"House_12_Timermin"}},
+  };
+  const auto isReserved = [](std::string_view key) { return !IsFreeSlotName(key, {}); };
+  const std::filesystem::path sources =
+      std::filesystem::canonical(AssetPath("data")).parent_path() / "src";
+  const KeysInTheCode keys = ReadKeysInTheCode(sources);
+  ASSERT_TRUE(keys.named.contains("isGameSave") && keys.named.contains("UnsavedLocalMoneyIn"));
+  for (const std::string& key : keys.named) EXPECT_TRUE(isReserved(key)) << key;
+  EXPECT_TRUE(isReserved(Preferences::kTrialKey));
+  for (const std::string& built : keys.built) {
+    const auto known = kBuiltKeys.find(built);
+    ASSERT_NE(known, kBuiltKeys.end()) << "a key made in a way unknown here: " << built;
+    for (const std::string& key : known->second) EXPECT_TRUE(isReserved(key)) << key;
+  }
+
+  EnterCity();
+  const std::vector<EnemyAi*> residents = World::Get().All<EnemyAi>(Inactive::Include);
+  ASSERT_FALSE(residents.empty());
+  for (const EnemyAi* resident : residents) {
+    for (const std::string& key : resident->PreferenceKeys()) EXPECT_TRUE(isReserved(key)) << key;
   }
 }
 

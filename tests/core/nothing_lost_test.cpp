@@ -7,9 +7,13 @@
 #include <map>
 #include <thread>
 
+#include "core/home_screen.h"
+#include "core/scene_index.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/city_test.h"
 #include "support/mutation.h"
 
@@ -120,6 +124,78 @@ TEST_F(NothingLost, WhenTheDiskFillsUpTheSlotHoldsTheOldSaveOrTheNew) {
     }
     Continue();
     ASSERT_THAT(Level().totalMoney, AnyOf(before + 1, saidSaved ? before + 1 : before));
+  }
+}
+
+// A family challenge ends at the home screen, or, cut short, at the next launch. A write of the
+// preferences fails at each point of either, once or from there on, and his own game goes on.
+TEST_F(NothingLost, AFailedWriteAsAChallengeIsUndoneRollsNothingBackAndCountsNothingTwice) {
+  constexpr int kHomeMoney = 400;
+  enum class Fault { None, Once, FromThereOn };
+  const auto undoChallenge = [&](bool isCutShort, Fault fault, int point) {
+    Scenes::Get().Load(kHomeScene);
+    Preferences::Get().Set("LocalMoney", kHomeMoney);
+    Play("until shown Play\ntap challengeButton\nuntil shown pauseBtn");
+    Preferences::Get().Set("currentXP", 9000);
+    Preferences::Get().Set("currentLevel", 9);
+    if (isCutShort) session.Quit();
+    int steps = 0;
+    {
+      const WriteFault failing([&](const auto&, WriteStep) {
+        const int step = steps++;
+        return fault == Fault::Once ? step == point : fault == Fault::FromThereOn && step >= point;
+      });
+      if (!isCutShort) Scenes::Get().Load(kHomeScene);
+      Play("until shown Play\nwait 0.5");
+    }
+    if (HomeScreen::Instance()->alertPanel->IsActive()) Play("tap OK");
+    return steps;
+  };
+
+  struct Count {
+    int runs = 0;
+    int lost = 0;
+    int rolledBack = 0;
+    int countedTwice = 0;
+  };
+  std::map<std::string, Count> counts;
+  for (const bool isCutShort : {false, true}) {
+    const int points = undoChallenge(isCutShort, Fault::None, 0);
+    ASSERT_GT(points, 0);
+    Play("include parts/continue.play");
+    ASSERT_TRUE(SaveOneCreditMore());
+    for (const Fault fault : {Fault::Once, Fault::FromThereOn}) {
+      Count& count = counts[fmt::format("{} {}", isCutShort ? "launch after" : "challenge's end",
+                                        fault == Fault::Once ? "once" : "from there on")];
+      const int tried = std::min(points, Rounds(3));
+      for (int round = 0; round < tried; ++round) {
+        const int point = round * points / tried;
+        SCOPED_TRACE(fmt::format("{} {} {}", isCutShort, static_cast<int>(fault), point));
+        const int saved = SavedCash("firstSave").value();
+        const int xp = Preferences::Get().Int("currentXP");
+        undoChallenge(isCutShort, fault, point);
+        ++count.runs;
+        Play("tap Play\nuntil shown pauseBtn");
+        const int continued = Level().totalMoney;
+        count.lost += continued < saved + kHomeMoney;
+        count.countedTwice += continued > saved + kHomeMoney;
+        count.rolledBack += Preferences::Get().Int("currentXP") != xp ||
+                            Preferences::Get().Int("currentLevel", 1) != 1;
+        // What is saved after the challenge stands at every later launch.
+        Preferences::Get().Set("currentXP", xp + 1);
+        ASSERT_TRUE(SaveOneCreditMore());
+        Scenes::Get().Load(kHomeScene);
+        RestartCity();
+        count.lost += Level().totalMoney < continued + 1;
+        count.countedTwice += Level().totalMoney > continued + 1;
+        count.rolledBack += Preferences::Get().Int("currentXP") != xp + 1;
+      }
+    }
+  }
+  for (const auto& [name, count] : counts) {
+    fmt::print("{}: {} runs, {} lost, {} rolled back, {} counted twice\n", name, count.runs,
+               count.lost, count.rolledBack, count.countedTwice);
+    EXPECT_EQ(count.lost + count.rolledBack + count.countedTwice, 0) << name;
   }
 }
 

@@ -99,7 +99,7 @@ Routine HomeScreen::FakeLoading() {
   loadingBarFiller->fillAmount = 1;
   TellIfPreferencesLost();
   ShowMenuInsteadOf(*loadingPanel);
-  playBtntutPanel->SetActive(Preferences::Get().Int("isGameSave") == 0);
+  playBtntutPanel->SetActive(!GameManager::Instance().loadBtnSate);
 }
 
 void HomeScreen::ShowMenuInsteadOf(Object& panel) {

@@ -11,9 +11,11 @@ using testing::ElementsAre;
 
 class SlotTest : public CityTest {
  protected:
-  /// Launches with this index on the disk, and opens the slot panel.
+  /// Launches with this index on the disk, beside the preferences of a player who has saved, and
+  /// opens the slot panel.
   void OpenWith(const std::string& index) {
     ReplaceFile(indexFile, index);
+    session.StagePreference("isGameSave", 1);
     Play("until shown Play\n tap \"Saved games\"");
   }
   static std::string IndexOf(const std::vector<std::string>& names) {
@@ -173,6 +175,7 @@ TEST_F(SlotTest, ADamagedIndexIsMadeAgainFromTheSavedGames) {
     const std::vector<std::filesystem::directory_entry> entries(
         std::filesystem::directory_iterator(folder.Path()), {});
     for (const auto& entry : entries) std::filesystem::remove_all(entry);
+    session.StagePreference("isGameSave", 1);
     ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
     ReplaceFile(folder.Path() / "Beta.Tavrisk", R"({"cash": 50})");
     ReplaceFile(folder.Path() / "Gamma.Tavrisk", R"({"cash": )");

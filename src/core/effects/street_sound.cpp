@@ -1,5 +1,7 @@
 #include "core/effects/street_sound.h"
 
+#include <algorithm>
+
 #include "core/level_manager.h"
 #include "core/referance_manager.h"
 #include "platform/scene/clock.h"
@@ -20,12 +22,15 @@ constexpr Vec2 kBirdDistance{8, 30};
 constexpr float kBirdHeight = 7;
 constexpr Vec2 kBirdPitch{0.88f, 1.15f};
 
-bool IsPlayHeld() {
-  const Handle<LevelManager> level = LevelManager::Instance();
-  return Clock::Get().Scale() == 0 || (level && level->isPaused);
-}
-
 }  // namespace
+
+bool StreetSound::IsPlayHeld() const {
+  if (isSceneShown) return false;
+  const Handle<LevelManager> level = LevelManager::Instance();
+  const auto isOpen = [](Handle<Object> panel) { return panel && panel->IsActiveInWorld(); };
+  return Clock::Get().Scale() == 0 || (level && level->isPaused) ||
+         std::ranges::any_of(hushingPanels, isOpen);
+}
 
 void StreetSound::OnCreate() {
   Object& owner = Owner();
@@ -55,7 +60,7 @@ void StreetSound::OnDisable() {
 void StreetSound::OnFrame() {
   const Clock& clock = Clock::Get();
   const float seconds = clock.RealDelta();
-  const bool isHeld = IsPlayHeld() && !isSceneShown;
+  const bool isHeld = IsPlayHeld();
   hush_ = glm::mix(hush_, isHeld ? settings_.duck : 1.0f, EaseShare(kHushRate, seconds));
   for (Bed& bed : beds_) Wander(bed, clock.RealTime(), seconds);
   if (clock.RealTime() < nextBird_) return;

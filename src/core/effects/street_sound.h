@@ -11,7 +11,8 @@ namespace morvane {
 
 /// The street's own sound: beds of far traffic and wind that wander in pitch and level, so that the
 /// street never sounds the same twice, and birds at random moments and places round the player.
-/// It falls to a murmur while play is paused or frozen, as under the pause panel, the map or an ad.
+/// It falls to a murmur while play is paused, frozen or held up by a panel, as under the pause
+/// panel, the map or an ad.
 class StreetSound : public Component {
  public:
   struct Settings {
@@ -32,6 +33,8 @@ class StreetSound : public Component {
   /// A scene of the story is shown. It stands in the street, which plays on under it as in play,
   /// even while the scene holds play.
   bool isSceneShown = false;
+  /// Panels that hold play up without pausing it; under them, too, the street falls to a murmur.
+  std::vector<Handle<Object>> hushingPanels;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -47,6 +50,7 @@ class StreetSound : public Component {
     double nextTurn = 0;
   };
 
+  bool IsPlayHeld() const;
   void Wander(Bed& bed, double now, float seconds);
   void SingBird();
 

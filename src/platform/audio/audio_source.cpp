@@ -15,6 +15,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const SoundClip& sound, float volumeScale) {
+  for (Audio::Playback& playback : Audio::Get().playing_) {
+    const bool isTwin = playback.source == this && playback.isOneShot && playback.clip == sound &&
+                        playback.position == 0;
+    if (isTwin) {
+      playback.volume = std::max(playback.volume, volumeScale);
+      return;
+    }
+  }
   Audio::Get().Begin({.source = this, .clip = sound, .volume = volumeScale, .isOneShot = true});
 }
 

@@ -22,7 +22,8 @@ class AudioSource : public Component {
 
   /// Starts `clip` from the top, ending its earlier run.
   void Play();
-  /// Plays a sound once, over whatever else is playing.
+  /// Plays a sound once, over whatever else is playing. Started twice at the same moment, it is
+  /// heard once, at the louder volume.
   void PlayOneShot(const SoundClip& sound, float volumeScale = 1);
   void Stop();
   /// Holds what is playing now where it is, until Unpause.

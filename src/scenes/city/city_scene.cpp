@@ -35,6 +35,8 @@
 #include "scenes/screens/quest_screen.h"
 #include "scenes/screens/tool_bar.h"
 #include "scenes/story/story.h"
+#include "services/ads_respnse_handle.h"
+#include "story/tutorials/totorial_control.h"
 
 namespace morvane {
 namespace {
@@ -64,15 +66,24 @@ StreetSound::Settings StreetSoundSettings() {
   return settings;
 }
 
-void AddStreetLife(const City& city) {
+StreetSound& AddStreetLife(const City& city) {
   Object& ambience = city.hub.AddChild("ambience");
-  ambience.Add<StreetSound>(StreetSoundSettings());
+  auto& street = ambience.Add<StreetSound>(StreetSoundSettings());
   ambience.SetActive(false);
   city.refs.environmentModels.push_back(ambience);
 
   Object& traffic = CreateTraffic(city);
   traffic.SetActive(false);
   city.refs.TraficCars.push_back(traffic);
+  return street;
+}
+
+/// The ad break's offer and the first job's briefing wait for an answer while the world runs on.
+void HushStreetUnderOffers(const City& city, StreetSound& street) {
+  street.hushingPanels.push_back(city.hub.Get<TotorialControl>().TotorialConfirmationPanel);
+  if (const Handle<AdsRespnseHandle> ads = AdsRespnseHandle::Instance()) {
+    street.hushingPanels.push_back(ads->interruptiveADPanel);
+  }
 }
 
 void AddSun(const City& city) {
@@ -90,7 +101,7 @@ void WireCity(const CityFiles& files) {
   city.buildings = files.namedPlaces.Build();
   files.navigation.Build();
   AddSun(city);
-  AddStreetLife(city);
+  StreetSound& street = AddStreetLife(city);
 
   AddPlayer(city);
   AddPlayerCars(city);
@@ -126,6 +137,7 @@ void WireCity(const CityFiles& files) {
   AddPoliceScreens(city);
   AddLevelPanels(city);
   AddTutorials(city);
+  HushStreetUnderOffers(city, street);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scenes/screens/kit.h"
 
+#include "core/audio_manager.h"
 #include "core/effects/tweeners.h"
+#include "core/level_manager.h"
 #include "platform/ui/painter.h"
 
 namespace morvane {
@@ -120,11 +122,17 @@ Button& AddButton(Object& parent, std::string name, const Layout& layout, Button
   return button;
 }
 
+void PlayPanelClick() {
+  if (const Handle<LevelManager> level = LevelManager::Instance()) return level->PlayClick();
+  PlayClickSound();
+}
+
 Button& AddCloseButton(Object& parent, std::string name, const Layout& layout, Action onClick) {
   Button& button =
       AddButton(parent, std::move(name), layout,
                 {.icon = "close", .role = style::kStop, .onClick = std::move(onClick)});
   button.keys = {Key::Escape};
+  button.clicked.Add(PlayPanelClick);
   return button;
 }
 

@@ -55,7 +55,10 @@ struct ButtonSpec {
 
 /// Children, each only if asked for: the label or a lone icon, the caption, the key cap.
 Button& AddButton(Object& parent, std::string name, const Layout& layout, ButtonSpec spec);
-/// The red cross, on Esc.
+/// The interface's click. In the city it is the level's own, which a handler that clicks as well
+/// only starts again, so that a press never clicks twice.
+void PlayPanelClick();
+/// The red cross, on Esc. It clicks as it closes.
 Button& AddCloseButton(Object& parent, std::string name, const Layout& layout, Action onClick);
 /// Shown only in keyboard play. Its centre lies `offset` from that point of the parent.
 Object& AddKeyCap(Object& parent, Key key, Vec2 point, Vec2 offset = {});

@@ -77,8 +77,10 @@ Button& Prompt::AddVideoChoice(std::string name, std::string label, Action onCli
 }
 
 Button& Prompt::AddWayBack(std::string name, std::string label) const {
-  return AddChoice(std::move(name),
-                   {.label = std::move(label), .keys = {Key::Escape}, .onClick = Hide(Root())});
+  Button& button = AddChoice(
+      std::move(name), {.label = std::move(label), .keys = {Key::Escape}, .onClick = Hide(Root())});
+  button.clicked.Add(PlayPanelClick);
+  return button;
 }
 
 Object& AddToast(Object& parent, std::string name, std::string_view icon, std::string text) {

@@ -99,6 +99,18 @@ TEST_F(Hearing, ASoundThatFallsSilentFadesToNothingBeforeItStops) {
   }
 }
 
+TEST_F(Hearing, TheSameSoundStartedTwiceAtOnceIsHeardOnceAtTheLouderVolume) {
+  Audio::Get().StartRecording();
+  Create().Add<AudioListener>();
+  source.PlayOneShot(source.clip, 0.5f);
+  const float once = Listen().x;
+  source.Stop();
+  RunSeconds(0.1f);
+  source.PlayOneShot(source.clip, 0.25f);
+  source.PlayOneShot(source.clip, 0.5f);
+  EXPECT_NEAR(Listen().x, once, once / 20);
+}
+
 TEST_F(Hearing, WithNoSoundCardAClipStillLastsItsLengthNotCountingPauses) {
   Clock::Get().SetScale(0);
   source.Play();

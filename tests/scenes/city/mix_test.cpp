@@ -16,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/world.h"
+#include "services/ads_respnse_handle.h"
 #include "support/city_test.h"
 
 namespace morvane {
@@ -418,6 +419,59 @@ TEST_F(OpeningMixTest, TheOpeningSoundsLikeTheStreetItIsSetIn) {
   EXPECT_GT(scene, TypicalLoudness(played, played + 5) - 6);
   EXPECT_LT(Lufs(Part(mix_, *engineStarted, *engineStarted + 1.5f)), scene + 12);
 }
+
+/// An offer that waits for an answer while the world runs on, the lines that bring it up, and
+/// how far at least the street falls under it: under the first job's briefing its tune plays on.
+struct Offer {
+  std::string_view name;
+  bool isAdBreak;
+  std::string_view comesUp;
+  float hush;
+};
+
+void PrintTo(const Offer& offer, std::ostream* out) {
+  *out << offer.name;
+}
+
+class OfferMixTest : public ListeningTest, public testing::WithParamInterface<Offer> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().isAdBreak) return Play(GetParam().comesUp);
+    EnterCity();
+    // The next ad break is due.
+    AdsRespnseHandle& ads = *AdsRespnseHandle::Instance();
+    ads.isTimeBaseAd = true;
+    ads.nextAdShowTime = 1;
+    ads.StartInterruptiveAds();
+    Play(GetParam().comesUp);
+  }
+};
+
+TEST_P(OfferMixTest, HushesTheStreetAsPauseDoesAndClicksAsItCloses) {
+  StartListening();
+  std::vector<float> clicks;
+  Audio::Get().started.Add(Level(), [&](const Sound& sound) {
+    if (sound.name == "click") clicks.push_back(Now());
+  });
+  Listen("wait 2");
+  const float closed = Now();
+  Listen("key Esc\nwait 3");
+  Audio::Get().started.Remove(Level());
+
+  EXPECT_LT(TypicalLoudness(0.5f, closed),
+            TypicalLoudness(closed + 1, closed + 3) - GetParam().hush);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_NEAR(clicks.front(), closed, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    City, OfferMixTest,
+    testing::Values(Offer{"AdBreak", true, "until shown adDecline within 5", 8},
+                    Offer{"FirstJob", false,
+                          "until shown Play\ntap Play\nuntil tappable skipOpeningBtn\n"
+                          "tap skipOpeningBtn\nuntil shown confirmationCloseBtn",
+                          2}),
+    [](const testing::TestParamInfo<Offer>& offer) { return std::string(offer.param.name); });
 
 }  // namespace
 }  // namespace morvane

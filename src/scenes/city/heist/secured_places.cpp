@@ -20,6 +20,7 @@
 #include "scenes/city/heist/security_kit.h"
 #include "scenes/city/shops.h"
 #include "scenes/models/arms.h"
+#include "scenes/models/car_shape.h"
 #include "scenes/models/door_lock.h"
 #include "vehicles/player_car.h"
 
@@ -215,7 +216,11 @@ void AddKeyFob(const City& city, SecurityKit& kit) {
 void LockSportsCar(const City& city) {
   constexpr Vec3 kRoundCar{2.4f, 1.5f, 4.8f};
   Object& car = *city.refs.sportsCar;
-  city.refs.highLighterForSportsCar = AddSparkle(car, "highLighterForSportsCar", kRoundCar.x);
+  constexpr float kAboveBelt = 0.1f;
+  const CarShape shape = CarShape::Load("sports");
+  city.refs.highLighterForSportsCar =
+      AddGlints(car, "highLighterForSportsCar",
+                {2 * shape.halfWidth, shape.belt + kAboveBelt, 2 * shape.halfLength});
   Object& lock = car.AddChild("sportsCarLock");
   MakeUsableBox(lock, kRoundCar, kUp * kRoundCar.y / 2.0f);
   auto& key = lock.Add<SportsCarKey>();

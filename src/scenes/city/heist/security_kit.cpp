@@ -131,6 +131,28 @@ Collider& AddLiveZone(Object& box, const ElecticBoxDoor& door, SecurityKit& kit)
   return MakeSensor(live, SphereForm{kRadius, kForward * kRadius});
 }
 
+/// A four-pointed star of light, for a particle.
+TexturePtr Glint() {
+  constexpr int kSize = 48;
+  constexpr float kRaySharpness = 9;
+  constexpr float kCore = 0.35f;
+  static const TexturePtr glint = [] {
+    Image picture(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const Vec2 at = (Vec2(x, y) + 0.5f) * (2.0f / kSize) - 1.0f;
+        const Vec2 off = glm::abs(at);
+        const float rays = std::exp(-off.x * kRaySharpness) * (1 - off.y) +
+                           std::exp(-off.y * kRaySharpness) * (1 - off.x);
+        const float core = 1 - glm::smoothstep(0.0f, kCore, glm::length(at));
+        picture.At(x, y) = ToPixel({1, 1, 1, std::min(1.0f, rays + core)});
+      }
+    }
+    return Texture::Create(std::move(picture));
+  }();
+  return glint;
+}
+
 }  // namespace
 
 MeshPtr SecurityKit::Model(std::string_view name, Shading shading) {
@@ -248,6 +270,25 @@ Object& AddSparkle(Object& parent, std::string name, float radius) {
                                                .startColor = Rgb(0xFFE14D),
                                                .endColor = Rgb(0xFFE14D, 0)});
   return sparkle;
+}
+
+Object& AddGlints(Object& parent, std::string name, Vec3 size) {
+  constexpr float kHeightShare = 0.08f;
+  Object& glints = parent.AddChild(std::move(name));
+  glints.SetLocalPosition(kUp * size.y);
+  glints.Add<ParticleSystem>(ParticleSettings{.rate = 4 * size.x * size.z,
+                                              .startLifetime = 1,
+                                              .radius = size.z / 2,
+                                              .radiusStretch = {size.x / size.z, kHeightShare, 1},
+                                              .spread = 30,
+                                              .speed = 0.15f,
+                                              .startSize = 0.55f,
+                                              .endSize = 0.15f,
+                                              .startColor = Rgb(0xFFF2A8),
+                                              .endColor = Rgb(0xFFD23C, 0),
+                                              .spin = 120,
+                                              .texture = Glint()});
+  return glints;
 }
 
 Object& AddSparks(Object& parent) {

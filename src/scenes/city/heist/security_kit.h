@@ -44,6 +44,9 @@ WorldText& AddDisplay(Object& parent, std::string text, Vec3 position, float let
 TexturePtr ScreenPicture(std::string_view text, Color color);
 /// Golden specks that draw the eye to what lies within `radius`.
 Object& AddSparkle(Object& parent, std::string name, float radius);
+/// Golden glints that twinkle `size.y` above the parent's origin, over a footprint `size.x` wide
+/// and `size.z` long: they mark a car without hanging in the air round it.
+Object& AddGlints(Object& parent, std::string name, Vec3 size);
 /// A spray of sparks that waits for Play.
 Object& AddSparks(Object& parent);
 

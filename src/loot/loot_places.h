@@ -11,11 +11,11 @@ namespace morvane {
 /// stands on its x-z plane, in a row along its z axis.
 class PlaceItemInCar : public Component, public Usable {
  public:
-  /// Where the row starts, and the step to the next thing.
+  /// Where the row starts, by the seats, and the step to the next thing towards the lid.
   static constexpr float kFirstSlot = -7;
   static constexpr float kSlotPitch = 2;
-  /// The scale of its object, which makes the row as long as a trunk is wide.
-  static constexpr float kScale = 0.125f;
+  /// The scale of its object, which makes the row of four as long as a saloon's trunk.
+  static constexpr float kScale = 0.085f;
 
   explicit PlaceItemInCar(int trunk) : trunkNumer(trunk) {}
 

@@ -1,11 +1,17 @@
 #include "loot/steal_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/slot_index.h"
 #include "loot/house_item_information.h"
 #include "loot/house_item_scan.h"
+#include "loot/loot_places.h"
 #include "loot/stealable_item.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "scenes/models/car_shape.h"
 #include "support/city_test.h"
 
 namespace morvane {
@@ -100,6 +106,41 @@ TEST_F(LootTest, ATrunkHoldsFourAndKeepsThemInASave) {
           expect not shown dropShownItemBtn)");
   EXPECT_EQ(Named("Large TV").Owner().LocalPosition(), slot);
   EXPECT_EQ(Taken(), 0);
+}
+
+// One who opens a trunk sees what he has put in it, and nothing pokes out through the car.
+TEST_F(LootTest, WhatLiesInATrunkShowsItsBroadSideWithinIt) {
+  constexpr float kTolerance = 0.03f;
+  const struct {
+    Object& car;
+    const char* model;
+  } trunks[] = {{*Refs().newCarok, "saloon"}, {*Refs().offroadTruck, "truck"}};
+  const std::vector<StealableItem*> large = Lying(/*isLarge=*/true);
+  ASSERT_GE(large.size(), 2u);
+  for (std::size_t index = 0; index < large.size(); ++index) {
+    StealableItem& item = *large[index];
+    const int trunk = static_cast<int>(index % 2);
+    const CarShape shape = CarShape::Load(trunks[trunk].model);
+    Bounds room = shape.Trunk();
+    room.min -= kTolerance;
+    room.max += kTolerance;
+    // What stands on an open bed may rise above its sides.
+    if (shape.offRoad) room.max.y = kInfinity;
+    item.PickUpItem();
+    Loot().DropAndPlaceItemInCar(trunk);
+    const Object& object = item.Owner();
+    const Bounds model = object.Get<MeshRenderer>().GetMesh()->LocalBounds();
+    const Bounds inCar =
+        model.Transformed(glm::inverse(trunks[trunk].car.WorldMatrix()) * object.WorldMatrix());
+    EXPECT_TRUE(room.Contains(inCar.min) && room.Contains(inCar.max)) << item.ItemName;
+
+    // A car's +z is its nose: from behind one sees the top and the back of what lies there.
+    const Vec3 seen = inCar.Size();
+    const Vec3 size = model.Size() * item.carScale.x * PlaceItemInCar::kScale;
+    std::array sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    EXPECT_GE(std::max(seen.x * seen.z, seen.x * seen.y), sides[1] * sides[2] / 2) << item.ItemName;
+  }
 }
 
 TEST_F(LootTest, CashCountsOnceAndIsInASaveMadeDuringItsCount) {

@@ -23,8 +23,9 @@ constexpr int kNoDroppingHereHint = 24;
 float FreeSlotOf(const Object& trunk) {
   float slot = PlaceItemInCar::kFirstSlot;
   const auto standsThere = [&](const Object* thing) {
-    return thing->Find<StealableItem>() &&
-           std::abs(thing->LocalPosition().z - slot) < PlaceItemInCar::kSlotPitch / 2;
+    const StealableItem* item = thing->Find<StealableItem>();
+    return item && std::abs(thing->LocalPosition().z - item->carPosition.z - slot) <
+                       PlaceItemInCar::kSlotPitch / 2;
   };
   while (std::ranges::any_of(trunk.Children(), standsThere)) slot += PlaceItemInCar::kSlotPitch;
   return slot;
@@ -64,7 +65,7 @@ void StealManager::LayInTrunk(StealableItem& item, int trunkNumber) {
   object.Get<BoxCollider>().SetEnabled(false);
   object.Get<SphereCollider>().SetEnabled(true);
   object.SetParent(&trunk);
-  object.SetLocalPosition({item.carPosition.x, item.carPosition.y, slot});
+  object.SetLocalPosition(item.carPosition + kForward * slot);
   object.SetLocalEuler(item.carRotation);
   object.SetLocalScale(item.carScale);
   object.SetLayerOfTree(layers::kDefault);

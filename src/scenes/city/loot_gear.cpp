@@ -123,14 +123,16 @@ void AddLootGear(const City& city) {
 }
 
 Object& AddTrunkPlace(const City& city, Object& car, int number, Vec3 floorCentre) {
-  constexpr float kRowMiddle = PlaceItemInCar::kFirstSlot + 2 * PlaceItemInCar::kSlotPitch;
+  // The middle of a row of four, which runs from the seats to the lid with each thing's front to
+  // the lid, so that one who opens it sees what he has put there.
+  constexpr float kRowMiddle = PlaceItemInCar::kFirstSlot + 1.5f * PlaceItemInCar::kSlotPitch;
   // Larger than the loot in it, so that the aim finds the trunk first.
-  constexpr Vec3 kSize = Vec3(0.95f, 0.7f, 1.6f) / PlaceItemInCar::kScale;
+  constexpr Vec3 kSize = Vec3(1.6f, 0.7f, 0.95f) / PlaceItemInCar::kScale;
   Object& place = car.AddChild(number == kFirstCar ? "DigiPlcement" : "DigiPlcementTruck");
   place.SetLayer(kDefaultLayer);
   place.SetTag(kUsableTag);
-  place.SetLocalPosition(floorCentre - kRight * kRowMiddle * PlaceItemInCar::kScale);
-  place.SetLocalRotation(FromYaw(90));
+  place.SetLocalPosition(floorCentre + kForward * kRowMiddle * PlaceItemInCar::kScale);
+  place.SetLocalRotation(FromYaw(180));
   place.SetLocalScale(Vec3(PlaceItemInCar::kScale));
   auto& zone = place.Add<BoxCollider>(kSize, Vec3(0, kSize.y / 2, kRowMiddle));
   zone.SetTrigger(true);

@@ -39,18 +39,29 @@ float ScaleToFit(Vec3 size, Vec3 room) {
                    room.z / std::min(size.x, size.z)});
 }
 
+/// In a trunk, things stand one behind another, across it, with their fronts to the lid.
+void DeriveTrunkPose(StealableItem& item, const Bounds& model) {
+  constexpr float kScale = PlaceItemInCar::kScale;
+  constexpr Vec3 kRoomInTrunk{1.1f, 0.42f, PlaceItemInCar::kSlotPitch * kScale};
+  const Vec3 size = model.Size();
+  item.carRotation = {0, BroadsideYaw(size), 0};
+  const float scale = ScaleToFit(size, kRoomInTrunk);
+  item.carScale = Vec3(scale / kScale);
+  // Its middle over the middle of its place, and its underside on the floor.
+  const Vec3 middle = FromEuler(item.carRotation) * model.Center() * scale;
+  item.carPosition = (kUp * (size.y * scale / 2) - middle) / kScale;
+}
+
 void DerivePoses(StealableItem& item, const Bounds& model) {
   constexpr Vec3 kBetweenHands{0, -0.27f, 0.7f};
   constexpr Vec3 kRoomInHands{0.58f, 0.4f, 0.36f};
-  constexpr Vec3 kRoomInTrunk{0.62f, 0.42f, PlaceItemInCar::kSlotPitch * PlaceItemInCar::kScale};
   const Vec3 size = model.Size();
 
   item.rotation = {0, 180 + BroadsideYaw(size), 0};
   item.scale = Vec3(ScaleToFit(size, kRoomInHands));
   item.position = kBetweenHands - FromEuler(item.rotation) * model.Center() * item.scale;
 
-  item.carRotation = {0, BroadsideYaw(size), 0};
-  item.carScale = Vec3(ScaleToFit(size, kRoomInTrunk) / PlaceItemInCar::kScale);
+  DeriveTrunkPose(item, model);
 
   // Upright: the viewer looks down on it, so a flat thing shows its top all the way round.
   item.infoRotation = {};

@@ -133,6 +133,24 @@ TEST_F(FirstPersonTest, HeClimbsSlopesAndStandsOnThemButNotCliffsOrTables) {
   }
 }
 
+TEST_F(FirstPersonTest, WhatHeCanStandOnHeCanStepOffEvenBesideAPost) {
+  // A garden wall, and the post of a mailbox on its street side.
+  Block({0, 0.3f, 3}, {40, 0.6f, 0.3f});
+  Block({0.15f, 0.65f, 2.52f}, {0.06f, 1.3f, 0.06f});
+  for (const float yaw : {180.0f, 0.0f}) {
+    walker->Owner().SetPosition({0, 1.6f, 3});
+    RunSeconds(0.5f);
+    ASSERT_NEAR(walker->Feet().y, 0.6f, 0.01f);
+    look->SetAngles({yaw, 0});
+    walker->move = {0, 1};
+    RunSeconds(1);
+    walker->move = {};
+    RunSeconds(0.5f);
+    EXPECT_NEAR(walker->Feet().y, 0, 0.01f) << "facing " << yaw;
+    EXPECT_GT(std::abs(walker->Feet().z - 3), 0.7f) << "facing " << yaw;
+  }
+}
+
 TEST_F(FirstPersonTest, HeSlidesAlongWallsAndPastADoorFrame) {
   for (int panel = 0; panel < 4; ++panel) Block({1, 1.5f, panel * 2.0f}, {0.1f, 3, 2});
   look->SetAngles({30, 0});

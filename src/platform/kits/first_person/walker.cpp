@@ -122,9 +122,10 @@ void Walker::AvoidSteepGround(Vec3 position, Vec3 heading) {
   const float reach = kRadius + kBeyondFront;
   const auto front = FindFooting(position + heading * reach, kOriginHeight);
   const auto under = FindFooting(position, kOriginHeight + settings.stepHeight);
-  // What reaches up to his middle his body meets anyway.
-  constexpr float kBelowMiddle = 0.05f;
-  if (!front || !under || front->distance < kBelowMiddle) return;
+  // What stands above the round of his foot his body meets anyway, and slides along. A post beside
+  // his way is no ledge to him, nor would a probe that finds its top tell which way to slide.
+  const float aboveFoot = kOriginHeight - settings.stepHeight - kRadius;
+  if (!front || !under || front->distance < aboveFoot) return;
   if (under->distance - front->distance <= settings.stepHeight) return;
   // He slides along its edge, as along any wall.
   constexpr float kBelowTop = 0.03f;

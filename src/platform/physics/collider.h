@@ -15,7 +15,7 @@ class Rigidbody;
 struct ColliderProxy;
 
 /// What a surface is made of, as far as feet, tyres and crashes care.
-enum class GroundMaterial { None, Hard, Soft };
+enum class GroundMaterial { None, Hard, Soft, Wood };
 
 // The forms of colliders, in their object's space.
 

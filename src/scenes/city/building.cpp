@@ -38,7 +38,7 @@ void AddSolid(Object& group, const SolidLayout& solid) {
   Object& holder = group.AddChild("Solid");
   holder.SetTag(group.Tag());
   holder.Add<BoxCollider>(solid.size, solid.centre, FromEuler(solid.euler)).ground =
-      GroundMaterial::Hard;
+      solid.isWooden ? GroundMaterial::Wood : GroundMaterial::Hard;
 }
 
 void AddSolids(const BuildingLayout& layout, Object& root) {

@@ -19,7 +19,8 @@ struct nlohmann::adl_serializer<morvane::Vec3> {
 namespace morvane {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bounds, min, max)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SolidLayout, centre, size, euler, isFloor, isCameraScreen)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SolidLayout, centre, size, euler, isFloor, isWooden,
+                                   isCameraScreen)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomLayout, name, storey, bounds, light)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewLayout, bounds, room, beyond, isSeenFromOutside, leaf)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeafLayout, name, kind, position, yaw, swing, slide, solid,

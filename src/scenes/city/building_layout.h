@@ -20,6 +20,8 @@ struct SolidLayout {
   Vec3 size;
   Vec3 euler;
   bool isFloor = false;
+  /// Boards or carpet underfoot; any other floor is stone.
+  bool isWooden = false;
   /// Stops only the chase camera.
   bool isCameraScreen = false;
 };

@@ -112,9 +112,9 @@ void AddFootsteps(Walker& walker) {
   AudioSource& feet = walker.Owner().Add<AudioSource>();
   walker.stepped.Add(feet, [&feet, &walker, volume, spread,
                             variety = RandomStream()](GroundMaterial ground) mutable {
-    const std::string_view kind = ground == GroundMaterial::Hard   ? "stone"
+    const std::string_view kind = ground == GroundMaterial::Wood   ? "wood"
                                   : ground == GroundMaterial::Soft ? "grass"
-                                                                   : "wood";
+                                                                   : "stone";
     const bool isRunning = walker.isRunning;
     feet.pitch = 1 + variety.Float(-spread, spread);
     feet.PlayOneShot(LoadSound(fmt::format("step_{}{}", kind, isRunning ? "_run" : "")),

@@ -473,5 +473,40 @@ INSTANTIATE_TEST_SUITE_P(
                           2}),
     [](const testing::TestParamInfo<Offer>& offer) { return std::string(offer.param.name); });
 
+/// A spot in the plan of the Jeffersons' house and garden, and the step that he hears there.
+struct Footing {
+  std::string_view where;
+  Vec3 plan;
+  std::string_view step;
+};
+
+using GroundTest = CityTest;
+
+TEST_F(GroundTest, EachFloorPorchAndPathSoundsUnderfootAsWhatItIsMadeOf) {
+  const std::vector<Footing> footings{{"living room, on planks", {1.5f, 0.3f, 2}, "step_wood"},
+                                      {"kitchen, on tiles", {2.5f, 0.3f, 7.2f}, "step_stone"},
+                                      {"porch", {3.2f, 0.6f, -1}, "step_wood"},
+                                      {"front path", {-1.4f, 0, -10.55f}, "step_stone"},
+                                      {"lawn", {-3.3f, 0, -7.2f}, "step_grass"}};
+  EnterCity();
+  Object& house = *World::Get().FindObject("jefferson", Inactive::Include);
+  Object& player = *Refs().FPSplayer;
+  const Walker& walker = player.Get<Walker>();
+  std::vector<std::string> heard;
+  Audio::Get().started.Add(walker, [&](const Sound& sound) {
+    if (sound.name.starts_with("step_")) heard.push_back(sound.name);
+  });
+  for (const Footing& footing : footings) {
+    // Along the house's front, which keeps him on the same ground.
+    player.SetPose(house.PointToWorld(footing.plan) + kUp, house.Rotation() * FromYaw(90));
+    Play("wait 0.5");
+    heard.clear();
+    Play("key W 0.6");
+    EXPECT_FALSE(heard.empty()) << footing.where;
+    EXPECT_THAT(heard, testing::Each(footing.step)) << footing.where;
+  }
+  Audio::Get().started.Remove(walker);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -17,6 +17,13 @@ struct OpeningType {
   float top;
 };
 
+/// A chequer is tiles; one swatch is boards when it is planks or carpet.
+bool IsBoarded(const DataNode& floor) {
+  if (!floor.IsText()) return false;
+  const auto name = floor.As<std::string>();
+  return name.find("planks") != std::string::npos || name.find("carpet") != std::string::npos;
+}
+
 OpeningType ReadOpeningType(const DataNode& node) {
   return node.OneOf<OpeningType>({{"door", {OpeningKind::Door, 1, 0, 2.1f}},
                                   {"arch", {OpeningKind::Arch, 2.2f, 0, 2.25f}},
@@ -69,6 +76,7 @@ class PlanReader {
     }
     room.floor = entry.Has("floor") ? swatches_.ReadAll(entry["floor"])
                                     : std::vector{swatches_.Named("oak planks")};
+    room.isBoarded = !entry.Has("floor") || IsBoarded(entry["floor"]);
     room.walls.fill(swatches_.Read(entry, "walls", "cream"));
     if (entry.Has("accent")) {
       entry["accent"].AllowOnly({"front", "right", "back", "left"});

@@ -24,6 +24,8 @@ struct PlanRoom {
   float ceilingLevel = 0;
   /// Two make a chequer.
   std::vector<Surface> floor;
+  /// Planks or carpet, which feet hear as boards.
+  bool isBoarded = true;
   std::array<Surface, kWallSides.size()> walls;
   std::vector<DataNode> furniture;
   /// What is fixed to, or stands against, its walls from the outside.

@@ -104,7 +104,11 @@ void MakeGates(Workshop& workshop, Piece& gates) {
 
 /// Where two overlap, "up" lifts one above the other.
 void MakePath(Workshop& workshop, Piece& path) {
+  // Just above the lawn, so that feet find paving there, not grass.
+  constexpr Vec2 kFooting{-0.1f, 0.01f};
   workshop.shapes.AddPath(OnPlan(path.Low()), OnPlan(path.High()), path.tints[0]);
+  workshop.AddFooting({path.Low().x, kFooting.x, path.Low().z},
+                      {path.High().x, kFooting.y, path.High().z});
 }
 
 /// "count" bays side by side, marked on asphalt.

@@ -49,7 +49,7 @@ class RoomBuilder {
  private:
   void AddFloor(const Area& part) {
     const Bounds slab = Extruded(part, room_.floorLevel - kSlabThickness / 2, room_.floorLevel);
-    workshop_.AddFooting(slab.min, slab.max);
+    workshop_.AddFooting(slab.min, slab.max, room_.isBoarded);
     if (room_.floor.size() == 1) {
       shapes_.AddFloor(part.min, part.max, room_.floorLevel, room_.floor[0]);
       return;

@@ -74,7 +74,7 @@ void AddFlight(Workshop& workshop, const FloorPlan& plan, const PlanStairs& stai
                            faces::kBack);
     workshop.shapes.AddBox({-half, back.y - 0.03f, nose - 0.02f}, {half, back.y, back.z}, tread,
                            faces::kTop | faces::kBack | faces::kSides);
-    workshop.AddFooting({-half, 0, nose}, {half, back.y, back.z});
+    workshop.AddFooting({-half, 0, nose}, {half, back.y, back.z}, workshop.IsIndoors());
   }
   for (const WallSide side : kWallSides) {
     if (AxisAlong(side) == across || RunsAlongWall(stairs.area, room, side)) continue;
@@ -87,7 +87,8 @@ void AddFlight(Workshop& workshop, const FloorPlan& plan, const PlanStairs& stai
   const Vec3 rampFoot(0, 0, -step.z);
   const Vec3 rampHead(0, rise, run - step.z);
   const auto onRamp = Along(workshop.shapes, rampFoot, rampHead);
-  workshop.AddFooting({-half, -0.1f, 0}, {half, 0, glm::distance(rampFoot, rampHead)});
+  workshop.AddFooting({-half, -0.1f, 0}, {half, 0, glm::distance(rampFoot, rampHead)},
+                      workshop.IsIndoors());
 }
 
 void AddStairwell(Workshop& workshop, const FloorPlan& plan, const PlanStairs& stairs) {

@@ -13,9 +13,15 @@ Surface Workshop::Curved(Surface surface) const {
   return surface;
 }
 
-void Workshop::AddFooting(Vec3 from, Vec3 to) {
-  footings_.insert(shapes.Solids().size());
+void Workshop::AddFooting(Vec3 from, Vec3 to, bool isWooden) {
+  const size_t solid = shapes.Solids().size();
   shapes.AddSolid(from, to);
+  isWooden ? MakeWoodenFooting(solid) : void(footings_.insert(solid));
+}
+
+void Workshop::MakeWoodenFooting(size_t solid) {
+  footings_.insert(solid);
+  woodenSolids_.insert(solid);
 }
 
 void Workshop::HandInSolids() {
@@ -27,7 +33,8 @@ void Workshop::HandInSolids() {
     fittings_.layout.solids.push_back({.centre = box.center,
                                        .size = box.size,
                                        .euler = ToEuler(box.rotation),
-                                       .isFloor = isStep || footings_.contains(index)});
+                                       .isFloor = isStep || footings_.contains(index),
+                                       .isWooden = woodenSolids_.contains(index)});
   }
   for (const BoxForm& box : shapes.CameraScreens()) {
     fittings_.layout.solids.push_back({.centre = box.center,

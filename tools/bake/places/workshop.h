@@ -30,8 +30,10 @@ class Workshop {
   /// What a round or intricate shape must be made of: a lightmap suits only flat ones.
   Surface Curved(Surface surface) const;
 
-  /// A collider that feet may land on.
-  void AddFooting(Vec3 from, Vec3 to);
+  /// A collider that feet may land on; on a wooden one they sound as on boards, else as on stone.
+  void AddFooting(Vec3 from, Vec3 to, bool isWooden = false);
+  /// Makes a solid that the shapes hold already, by its index, a wooden footing: a deck.
+  void MakeWoodenFooting(size_t solid);
   /// Adds the colliders to the layout. Call it once, when all is built.
   void HandInSolids();
   /// A box that is both drawn and solid.
@@ -64,6 +66,7 @@ class Workshop {
   int room_;
   MeshData meshes_;
   std::set<size_t> footings_;
+  std::set<size_t> woodenSolids_;
 };
 
 }  // namespace morvane

@@ -39,7 +39,8 @@ float Assisted(float force, const Wheel& wheel, float assist) {
 }
 
 int HardnessOf(GroundMaterial ground) {
-  return (ground == GroundMaterial::Hard) - (ground == GroundMaterial::Soft);
+  const bool isHard = ground == GroundMaterial::Hard || ground == GroundMaterial::Wood;
+  return isHard - (ground == GroundMaterial::Soft);
 }
 
 }  // namespace

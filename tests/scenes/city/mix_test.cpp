@@ -42,6 +42,21 @@ class Biquad {
     a_ = {-2 * c / a0, (1 - alpha) / a0};
   }
 
+  /// Lifts everything above the corner by that many decibels: the first stage of K-weighting.
+  static Biquad HighShelf(float hertz, float q, float decibels) {
+    const double w = 2 * std::numbers::pi * hertz / kRate;
+    const double gain = std::pow(10.0, decibels / 40);
+    const double alpha = std::sin(w) / (2 * q);
+    const double c = std::cos(w);
+    const double root = 2 * std::sqrt(gain) * alpha;
+    const double a0 = (gain + 1) - (gain - 1) * c + root;
+    return Biquad(
+        {gain * ((gain + 1) + (gain - 1) * c + root) / a0,
+         -2 * gain * ((gain - 1) + (gain + 1) * c) / a0,
+         gain * ((gain + 1) + (gain - 1) * c - root) / a0},
+        {2 * ((gain - 1) - (gain + 1) * c) / a0, ((gain + 1) - (gain - 1) * c - root) / a0});
+  }
+
   void Apply(Samples& samples) const {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     for (float& sample : samples) {
@@ -53,6 +68,8 @@ class Biquad {
   }
 
  private:
+  Biquad(std::array<double, 3> b, std::array<double, 2> a) : b_(b), a_(a) {}
+
   std::array<double, 3> b_;
   std::array<double, 2> a_;
 };
@@ -155,24 +172,7 @@ float Repetition(const Samples& samples, float shortest, float longest) {
 /// K-weighted, as loudness meters hear: a shelf that lifts the highs by 4 dB and a gentle cut
 /// below 38 Hz.
 Samples KWeighted(Samples samples) {
-  const double w = 2 * std::numbers::pi * 1682 / kRate;
-  const double gain = std::pow(10.0, 4.0 / 40);
-  const double alpha = std::sin(w) / (2 * 0.7072);
-  const double c = std::cos(w);
-  const double root = 2 * std::sqrt(gain) * alpha;
-  const double a0 = (gain + 1) - (gain - 1) * c + root;
-  const std::array<double, 3> b{gain * ((gain + 1) + (gain - 1) * c + root) / a0,
-                                -2 * gain * ((gain - 1) + (gain + 1) * c) / a0,
-                                gain * ((gain + 1) + (gain - 1) * c - root) / a0};
-  const std::array<double, 2> a{2 * ((gain - 1) - (gain + 1) * c) / a0,
-                                ((gain + 1) - (gain - 1) * c - root) / a0};
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  for (float& sample : samples) {
-    const double y = b[0] * sample + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
-    x2 = std::exchange(x1, sample);
-    y2 = std::exchange(y1, y);
-    sample = static_cast<float>(y);
-  }
+  Biquad::HighShelf(1682, 0.7072f, 4).Apply(samples);
   Biquad(38, 0.5f, true).Apply(samples);
   return samples;
 }

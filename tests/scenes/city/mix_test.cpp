@@ -377,7 +377,9 @@ TEST_F(MixTest, ThePauseHoldsTheRadiosSongWhereItIs) {
     if (std::ranges::any_of(Refs().carMusicClips, isSong)) songsStarted.push_back(Now());
   });
   const float length = radio.clip->Seconds();
-  Listen(fmt::format("wait {}\nkey Esc\nwait {}", kIntoTheSong, length + 1));
+  Listen(fmt::format("wait {}", kIntoTheSong));
+  const float paused = Now();
+  Listen(fmt::format("key Esc\nwait {}", length + 1));
   EXPECT_TRUE(songsStarted.empty()) << testing::PrintToString(songsStarted);
   EXPECT_TRUE(radio.IsPaused());
 
@@ -386,6 +388,12 @@ TEST_F(MixTest, ThePauseHoldsTheRadiosSongWhereItIs) {
   Audio::Get().started.Remove(radio);
   ASSERT_EQ(songsStarted.size(), 1u);
   EXPECT_NEAR(songsStarted.front() - resumed, length - kIntoTheSong, 0.2f);
+  // Held and let go, the song fades rather than clicks.
+  const Samples low = Filtered(mix_, 250, false);
+  for (const float at : {paused, resumed}) {
+    const Vec2 steps = Steps(low, at);
+    EXPECT_LT(std::max(steps.x, steps.y), 15) << at;
+  }
 }
 
 TEST_F(MixTest, TheStreetNeverRepeatsWithinAMinute) {

@@ -81,9 +81,25 @@ float Area(const Box2& box) {
   return size.x * size.y;
 }
 
+bool IsSeeThrough(const Object& object) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    const UiRect* rect = above->Find<UiRect>();
+    if (rect && rect->alpha <= 0) return true;
+  }
+  return false;
+}
+
+/// Whether a panel of a canvas that is drawn over the text's own hides its middle.
+bool IsUnderPanel(const UiText& text) {
+  const UiRect* over = Ui::Get().RectAt(text.Owner().Get<UiRect>().BoxOnScreen().Center());
+  const Canvas* its = over ? over->Owner().FindInParents<Canvas>() : nullptr;
+  const Canvas* own = text.Owner().FindInParents<Canvas>();
+  return its && own && its->Order() > own->Order();
+}
+
 /// Where the other controls and texts are, which the hand and the caption had better leave free.
 /// A control as large as a good part of the screen, such as the pad that turns the view, is no
-/// such thing.
+/// such thing, and nor is a text that the player cannot see.
 std::vector<Box2> Obstacles(const Object& pointer, const Control& target) {
   constexpr float kLargestShare = 0.2f;
   const float largest = kLargestShare * Area(Ui::Get().ScreenBox());
@@ -98,7 +114,9 @@ std::vector<Box2> Obstacles(const Object& pointer, const Control& target) {
       if (control->IsUsable() && Ui::Get().ExposedPoint(*control)) boxes.push_back(box);
     }
     for (const UiText* text : canvas->Owner().AllInChildren<UiText>()) {
-      if (isOwn(text->Owner()) || text->text.empty() || !text->Owner().IsActiveInWorld()) continue;
+      if (isOwn(text->Owner()) || text->text.empty() || !text->Owner().IsActiveInWorld() ||
+          IsSeeThrough(text->Owner()) || IsUnderPanel(*text))
+        continue;
       boxes.push_back(text->Owner().Get<UiRect>().BoxOnScreen());
     }
   }

@@ -15,13 +15,14 @@ namespace fs = std::filesystem;
 namespace {
 
 WriteFault::Test injectedFault;
+int injectedError = ENOSPC;
 ReadFault::Test injectedReadFault;
 
 /// Makes one system call of a replacement, and throws if it fails.
 template <class Call>
 auto Step(const fs::path& file, WriteStep step, Call call) {
   if (injectedFault && injectedFault(file, step)) {
-    errno = ENOSPC;
+    errno = injectedError;
   } else {
     auto result = call();
     while (result < 0 && errno == EINTR && step != WriteStep::Close) result = call();
@@ -30,7 +31,10 @@ auto Step(const fs::path& file, WriteStep step, Call call) {
   throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
 }
 
-void WriteAndRename(const fs::path& temporary, const fs::path& file, std::string_view contents) {
+/// Writes the contents into `target` by way of `temporary`. Faults and errors name `file`, which
+/// is what the caller asked for.
+void WriteAndRename(const fs::path& file, const fs::path& target, const fs::path& temporary,
+                    std::string_view contents) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
   Descriptor out(
       Step(file, WriteStep::Create, [&] { return open(temporary.c_str(), kFlags, 0644); }));
@@ -41,7 +45,51 @@ void WriteAndRename(const fs::path& temporary, const fs::path& file, std::string
   }
   Step(file, WriteStep::Sync, [&] { return fsync(out.Number()); });
   Step(file, WriteStep::Close, [&] { return close(out.Release()); });
-  Step(file, WriteStep::Rename, [&] { return rename(temporary.c_str(), file.c_str()); });
+  Step(file, WriteStep::Rename, [&] { return rename(temporary.c_str(), target.c_str()); });
+}
+
+/// Where the contents of the file lie: links are followed, so that writing there keeps them links.
+/// A loop of links is replaced itself.
+fs::path ContentsOf(const fs::path& file) {
+  constexpr int kMostLinks = 40;
+  fs::path place = file;
+  std::error_code error;
+  for (int link = 0; link < kMostLinks && fs::is_symlink(place, error); ++link) {
+    const fs::path target = fs::read_symlink(place, error);
+    if (error) return file;
+    place = target.is_absolute() ? target : place.parent_path() / target;
+  }
+  return fs::is_symlink(place, error) ? file : place;
+}
+
+bool HaveSameContents(const fs::path& file, const fs::path& other) {
+  std::error_code error;
+  if (fs::file_size(file, error) != fs::file_size(other, error) || error) return false;
+  const std::optional<std::string> contents = ReadFile(file);
+  return contents && ReadFile(other) == contents;
+}
+
+struct Aside {
+  fs::path place;
+  /// The place holds the same contents already.
+  bool isTaken = false;
+};
+
+/// The first of "<name>.damaged", "<name>.damaged-2", ... that is free, or that already holds the
+/// same contents as the file. Nothing when too many are taken.
+std::optional<Aside> PlaceAside(const fs::path& file) {
+  constexpr int kMostCopies = 1000;
+  std::error_code error;
+  const bool isFile = fs::is_regular_file(file, error);
+  for (int number = 1; number <= kMostCopies; ++number) {
+    const fs::path place = number == 1
+                               ? fs::path(file.string() + ".damaged")
+                               : fs::path(fmt::format("{}.damaged-{}", file.string(), number));
+    if (!fs::exists(place, error)) return Aside{place};
+    // The same damage met again, at each launch until the file is replaced, is kept once.
+    if (isFile && HaveSameContents(file, place)) return Aside{place, true};
+  }
+  return std::nullopt;
 }
 
 // Makes a rename durable. Some file systems cannot, and the file is whole either way.
@@ -71,45 +119,44 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {
-  const fs::path temporary = file.string() + ".new";
+  const fs::path target = ContentsOf(file);
+  const fs::path temporary = target.string() + ".new";
   try {
-    WriteAndRename(temporary, file, contents);
+    WriteAndRename(file, target, temporary, contents);
   } catch (...) {
     unlink(temporary.c_str());
     throw;
   }
-  SyncFolder(file.parent_path());
+  SyncFolder(target.parent_path());
 }
 
-void CopyAside(const fs::path& file) {
-  constexpr int kMostCopies = 1000;
-  std::error_code error;
+std::optional<fs::path> CopyAside(const fs::path& file) {
+  const std::optional<Aside> aside = PlaceAside(file);
+  if (aside && aside->isTaken) return aside->place;
   const std::optional<std::string> contents = ReadFile(file);
-  fs::path copy = file.string() + ".damaged";
-  for (int number = 2; fs::exists(copy, error) && number <= kMostCopies; ++number) {
-    // The same damage met again, at each launch until the file is replaced, is kept once.
-    if (contents && ReadFile(copy) == contents) return;
-    copy = fmt::format("{}.damaged-{}", file.string(), number);
+  try {
+    if (aside && contents) {
+      ReplaceFile(aside->place, *contents);
+      return aside->place;
+    }
+  } catch (const std::system_error& error) {
+    Log("{}", error.what());
   }
-  fs::copy_file(file, copy, fs::copy_options::none, error);
-  if (error) Log("Cannot keep a copy of {}: {}", file.string(), error.message());
+  Log("Cannot keep a copy of {}", file.string());
+  return std::nullopt;
 }
 
-void MoveAside(const fs::path& file) {
-  constexpr int kMostCopies = 1000;
+std::optional<fs::path> MoveAside(const fs::path& file) {
+  const std::optional<Aside> aside = PlaceAside(file);
   std::error_code error;
-  if (fs::is_regular_file(file, error)) {
-    CopyAside(file);
+  if (aside && aside->isTaken) {
     fs::remove(file, error);
-    return;
+  } else if (aside) {
+    fs::rename(file, aside->place, error);
   }
-  for (int number = 1; number <= kMostCopies; ++number) {
-    const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
-    if (fs::exists(aside, error)) continue;
-    fs::rename(file, aside, error);
-    break;
-  }
-  if (error) Log("{} cannot be moved aside: {}", file.string(), error.message());
+  if (aside && !error) return aside->place;
+  Log("{} cannot be moved aside: {}", file.string(), error ? error.message() : "too many copies");
+  return std::nullopt;
 }
 
 fs::path PreviousOf(const fs::path& file) {
@@ -117,14 +164,15 @@ fs::path PreviousOf(const fs::path& file) {
 }
 
 void KeepPrevious(const fs::path& file) {
-  const fs::path previous = PreviousOf(file);
+  const fs::path contents = ContentsOf(file);
+  const fs::path previous = ContentsOf(PreviousOf(file));
   const fs::path temporary = previous.string() + ".new";
   unlink(temporary.c_str());
   // A second name for the same contents costs nothing; a file system without them gets a copy.
   Step(file, WriteStep::KeepPrevious, [&] {
-    if (link(file.c_str(), temporary.c_str()) == 0) return 0;
+    if (link(contents.c_str(), temporary.c_str()) == 0) return 0;
     std::error_code error;
-    fs::copy_file(file, temporary, error);
+    fs::copy_file(contents, temporary, error);
     if (error) errno = error.value();
     return error ? -1 : 0;
   });
@@ -164,12 +212,14 @@ ReadFault::~ReadFault() {
   injectedReadFault = nullptr;
 }
 
-WriteFault::WriteFault(Test fails) {
+WriteFault::WriteFault(Test fails, int error) {
   injectedFault = std::move(fails);
+  injectedError = error;
 }
 
 WriteFault::~WriteFault() {
   injectedFault = nullptr;
+  injectedError = ENOSPC;
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,15 +13,18 @@ namespace morvane {
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file so that a crash or a full disk leaves either the old contents or the new:
-/// writes a temporary file, syncs it and renames it. Throws std::system_error when it fails.
+/// writes a temporary file, syncs it and renames it. A file that is a link stays one: its target
+/// is replaced. Throws std::system_error when it fails.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
 /// Keeps a copy of a file that could not be used, as "<name>.damaged", for rescue by hand. A copy
-/// kept before is never replaced: the next is "<name>.damaged-2", and so on.
-void CopyAside(const std::filesystem::path& file);
+/// kept before is never replaced: the next is "<name>.damaged-2", and so on. Where the contents
+/// are kept, which may be an earlier copy of the same; nothing when the copy failed.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file);
 
-/// Moves a file or a folder that is in the way to a name beside it that no earlier one took.
-void MoveAside(const std::filesystem::path& file);
+/// Moves a file or a folder that is in the way to such a name, whole, without reading it. Where
+/// it is kept; nothing when it could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 
 /// Keeps the file as it stands as "<name>.previous", in place of an older one, for when it is
 /// replaced and the new one is later found damaged. Throws std::system_error when it fails.
@@ -47,12 +51,13 @@ class ReadFault {
   ~ReadFault();
 };
 
-/// While it lives, every step of ReplaceFile for which `fails` holds fails as on a full disk.
+/// While it lives, every step of ReplaceFile for which `fails` holds fails with the error number
+/// given: by default as on a full disk.
 class WriteFault {
  public:
   using Test = std::function<bool(const std::filesystem::path& file, WriteStep step)>;
 
-  explicit WriteFault(Test fails);
+  explicit WriteFault(Test fails, int error = ENOSPC);
   WriteFault(const WriteFault&) = delete;
   ~WriteFault();
 };

@@ -82,6 +82,7 @@ bool Preferences::Flush() {
   } catch (const std::system_error& error) {
     LogLine(error.what());
     state_ = State::Failed;
+    writeFailure_ = error.code();
   }
   return state_ == State::Written;
 }

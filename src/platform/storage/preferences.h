@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "platform/scene/service.h"
@@ -38,6 +39,8 @@ class Preferences : public Service<Preferences> {
   bool Flush();
   /// No value could be read when the preferences were: the first launch, or both files are lost.
   bool StartedEmpty() const { return startedEmpty_; }
+  /// Why the last Flush that failed did.
+  std::error_code WriteFailure() const { return writeFailure_; }
 
   /// Keeps the values as they stand, so that EndTrial brings them back: what is set in between is
   /// tried out, not kept. False, and no trial, when they cannot be kept on the disk.
@@ -69,6 +72,7 @@ class Preferences : public Service<Preferences> {
   Values values_;
   State state_ = State::Written;
   bool startedEmpty_ = false;
+  std::error_code writeFailure_;
 };
 
 }  // namespace morvane

@@ -29,6 +29,34 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(file), "new");
 }
 
+TEST(Files, AFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "save";
+  const auto target = folder.Path() / "elsewhere" / "save";
+  std::filesystem::create_directory(target.parent_path());
+  const struct {
+    const char* kind;
+    std::filesystem::path leadsTo;
+    bool isTargetThere;
+  } kLinks[] = {{"absolute", target, true},
+                {"relative", "elsewhere/save", true},
+                {"to nothing yet", target, false}};
+  for (const auto& [kind, leadsTo, isTargetThere] : kLinks) {
+    SCOPED_TRACE(kind);
+    for (const auto& old : {file, PreviousOf(file), target}) std::filesystem::remove(old);
+    if (isTargetThere) ReplaceFile(target, "old");
+    std::filesystem::create_symlink(leadsTo, file);
+
+    if (isTargetThere) KeepPrevious(file);
+    ReplaceFile(file, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".new"));
+    // The one kept before holds the old contents, not a second way to the new.
+    if (isTargetThere) EXPECT_EQ(ReadFile(PreviousOf(file)), "old");
+  }
+}
+
 TEST_F(Storage, PreferencesAreOnDiskByTheEndOfTheFrame) {
   Preferences::Get().Set("FileName", "Zoë");
   RunFrames();

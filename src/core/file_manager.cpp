@@ -30,6 +30,25 @@ std::vector<FileData> ReadSlots() {
   return LoadFilesData().value_or(SaveDataOfSavedFiles{}).fileData;
 }
 
+/// Makes the slot the current one, on the disk at once. Throws when that cannot be written.
+void MoveCurrentSlot(const std::string& slot) {
+  Preferences& preferences = Preferences::Get();
+  preferences.Set("FileName", slot);
+  if (!preferences.Flush()) {
+    throw std::system_error(preferences.WriteFailure(), "the current slot cannot be changed");
+  }
+}
+
+/// What Continue gives, even when a save stopped before the index heard of it.
+std::string CreditsOf(const FileData& slot) {
+  if (const std::optional<int> credits = SavedCash(slot.fileName)) {
+    return "Credits: " + FormatMoney(*credits);
+  }
+  if (IsUnreadable(slot.fileName)) return "Cannot be read";
+  // Money is listed only at a save, so such a slot had a save file, and it is gone.
+  return slot.CurrentCredits > 0 ? "Save file missing" : "Credits: " + FormatMoney(0);
+}
+
 FileData StampedNow(const std::string& name, int icon, int money) {
   const LocalTime now = WallClock::Get().LocalNow();
   return {.fileName = name,
@@ -81,14 +100,22 @@ bool FileManager::DeleteFile(int index, std::string& status) {
   if (index < 0 || index >= std::ssize(slots)) return Answer(status, false);
   const std::string name = slots[index].fileName;
   slots.erase(slots.begin() + index);
-  if (!SaveFilesData(status, slots)) return false;
+  // Play goes on with another slot, and is on the disk before the slot goes: after a kill it must
+  // not enter the deleted one.
+  const bool isCurrent = CurrentSlot() == name && !slots.empty();
+  if (isCurrent) MoveCurrentSlot(slots[0].fileName);
+  try {
+    WriteSlotIndex({slots});
+  } catch (const std::exception&) {
+    if (isCurrent) MoveCurrentSlot(name);
+    throw;
+  }
   ReleaseHomeMoneyOf(name);
   DeleteSlot(name);
-  // Play goes on with another slot.
-  if (CurrentSlot() == name && !slots.empty())
-    Preferences::Get().Set("FileName", slots[0].fileName);
+  // Only now: a save file that the index lacks is listed again.
+  UpdateGameSlots();
   HomeScreen::IfPresent(&HomeScreen::UpDateCredits);
-  return true;
+  return Answer(status, true);
 }
 
 void FileManager::OnCreate() {
@@ -126,12 +153,7 @@ void FileManager::AddRow(const FileData& slot) {
   const bool hasIcon = slot.filePic >= 0 && slot.filePic < std::ssize(iconsList);
   row.Child(kIcon).Get<UiImage>().picture = iconsList.at(hasIcon ? slot.filePic : 0);
   row.Child(kName).Get<UiText>().text = slot.fileName;
-  // What Continue gives, even when a save stopped before the index heard of it.
-  const std::optional<int> credits = SavedCash(slot.fileName);
-  row.Child(kCredits).Get<UiText>().text =
-      credits || !IsUnreadable(slot.fileName)
-          ? "Credits: " + FormatMoney(credits.value_or(slot.CurrentCredits))
-          : "Cannot be read";
+  row.Child(kCredits).Get<UiText>().text = CreditsOf(slot);
   row.Child(kDate).Get<UiText>().text = slot.date;
   row.Child(kTime).Get<UiText>().text = slot.time;
   row.Get<Button>().clicked.Add(*this, [this, index = rows_.size()] { PrssedSlotButton(index); });

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/save_record.h"
@@ -99,24 +100,57 @@ std::string Stamp(fs::file_time_type time, const char* format) {
   return text;
 }
 
-/// An index of the save files in the folder, the last saved first.
-SaveDataOfSavedFiles IndexOfSaveFiles() {
-  std::vector<std::pair<fs::file_time_type, FileData>> found;
+/// The slot that a file in the data folder belongs to: its own save, or the one kept before it.
+std::optional<std::string> SlotOfFile(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const std::string previous = PreviousOf(kExtension).string();
+  const std::size_t end = name.ends_with(kExtension) ? name.size() - kExtension.size()
+                          : name.ends_with(previous) ? name.size() - previous.size()
+                                                     : 0;
+  const std::string slot = name.substr(0, end);
+  if (end == 0 || !CanBeFile(slot)) return std::nullopt;
+  return slot;
+}
+
+/// The slots that have save files in the folder but no entry in `listed`, the last saved first.
+std::vector<FileData> UnlistedSlots(const std::vector<FileData>& listed) {
+  std::map<std::string, fs::file_time_type> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Get().Path(), error)) {
-    const std::string name = entry.path().stem().string();
-    if (!entry.is_regular_file(error) || entry.path().extension() != kExtension) continue;
-    if (!CanBeFile(name)) continue;
+    const std::optional<std::string> slot = SlotOfFile(entry.path());
+    if (!slot || !entry.is_regular_file(error)) continue;
+    if (std::ranges::any_of(listed, [&](const FileData& old) { return old.fileName == *slot; })) {
+      continue;
+    }
     const fs::file_time_type time = entry.last_write_time(error);
-    found.emplace_back(time, FileData{.fileName = name,
-                                      .date = Stamp(time, "%d / %m / %Y"),
-                                      .time = Stamp(time, "%I: %M:%S %p"),
-                                      .CurrentCredits = SavedCash(name).value_or(0)});
+    fs::file_time_type& latest = found.emplace(*slot, time).first->second;
+    latest = std::max(latest, time);
   }
-  std::ranges::sort(found, std::greater{}, [](const auto& slot) { return slot.first; });
-  SaveDataOfSavedFiles index;
-  for (auto& [time, slot] : found) index.fileData.push_back(std::move(slot));
-  return index;
+  std::vector<std::pair<std::string, fs::file_time_type>> byTime(found.begin(), found.end());
+  std::ranges::sort(byTime, std::greater{}, [](const auto& slot) { return slot.second; });
+  std::vector<FileData> slots;
+  for (const auto& [name, time] : byTime) {
+    slots.push_back({.fileName = name,
+                     .date = Stamp(time, "%d / %m / %Y"),
+                     .time = Stamp(time, "%I: %M:%S %p"),
+                     .CurrentCredits = SavedCash(name).value_or(0)});
+  }
+  return slots;
+}
+
+/// The index on the disk; nothing when there is none, or when it is damaged and so set aside.
+std::optional<SaveDataOfSavedFiles> ReadIndex(const fs::path& file, bool& isDamaged) {
+  std::error_code error;
+  if (!fs::exists(file, error) && !error) return std::nullopt;
+  try {
+    return ParsedIndex(file);
+  } catch (const std::exception& damage) {
+    Log("{} cannot be used ({}); it is made again from the saved games", file.string(),
+        damage.what());
+  }
+  MoveAside(file);
+  isDamaged = true;
+  return std::nullopt;
 }
 
 /// Blanks that look like none, or like another: a name holds only the plain one.
@@ -144,24 +178,21 @@ bool IsDrawable(std::string_view name) {
 }  // namespace
 
 std::optional<SaveDataOfSavedFiles> LoadFilesData() {
-  const fs::path file = FileNamed(kIndexName);
-  std::error_code error;
-  if (!fs::exists(file, error) && !error) return std::nullopt;
+  bool isDamaged = false;
+  std::optional<SaveDataOfSavedFiles> index = ReadIndex(FileNamed(kIndexName), isDamaged);
+  isIndexRebuilt |= isDamaged;
+  // The save files are what counts. A save whose listing was cut short, a kill while the index was
+  // made again, or a file brought from another machine leaves one out, and it is listed first.
+  std::vector<FileData> slots = UnlistedSlots(index ? index->fileData : std::vector<FileData>{});
+  if (slots.empty() && !isDamaged) return index;
+  if (index) std::ranges::move(index->fileData, std::back_inserter(slots));
+  SaveDataOfSavedFiles whole{std::move(slots)};
   try {
-    return ParsedIndex(file);
-  } catch (const std::exception& damage) {
-    Log("{} cannot be used ({}); it is made again from the saved games", file.string(),
-        damage.what());
-  }
-  MoveAside(file);
-  SaveDataOfSavedFiles index = IndexOfSaveFiles();
-  isIndexRebuilt = true;
-  try {
-    WriteSlotIndex(index);
+    WriteSlotIndex(whole);
   } catch (const std::exception& failure) {
     Log("{}", failure.what());
   }
-  return index;
+  return whole;
 }
 
 bool TakeIndexRebuiltNotice() {
@@ -252,8 +283,9 @@ std::optional<int> SavedCash(std::string_view slot) {
 void DeleteSlot(std::string_view slot) {
   const fs::path file = SlotFile(slot);
   std::error_code error;
-  fs::remove(file, error);
+  // A kill in between leaves the game whole, and listed again, rather than only its older save.
   fs::remove(PreviousOf(file), error);
+  fs::remove(file, error);
   // A new slot of the same name must begin as new games do.
   Preferences& preferences = Preferences::Get();
   for (const char* suffix : {"", "isDeathByBank", "lastDeathByBank"}) {

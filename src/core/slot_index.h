@@ -25,8 +25,9 @@ struct SaveDataOfSavedFiles {
 
 struct SaveableItems1;
 
-/// Nothing when no slot was ever listed. Entries whose names could not be files are left out. A
-/// file that cannot be used is set aside, and the index made again from the save files there are.
+/// Nothing when there is no index and no save file. Entries whose names could not be files are
+/// left out, and slots with save files but no entry are put first. A file that cannot be used is
+/// set aside, and the index made again from the save files there are.
 std::optional<SaveDataOfSavedFiles> LoadFilesData();
 /// True once after LoadFilesData had to make the index again.
 bool TakeIndexRebuiltNotice();

@@ -1,5 +1,7 @@
 #include "core/file_manager.h"
 
+#include <ctime>
+
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "support/city_test.h"
@@ -138,21 +140,29 @@ TEST_F(SlotTest, DeletingTakesAllOfTheSlotButNotTheLastOne) {
   Play(R"(stage pref Alpha 1
           stage pref AlphalastDeathByBank 1
           stage pref FileName Alpha
-          tap Alpha
-          tap Delete
-          tap "Yes, delete"
-          wait 1
-          expect not pref Alpha = 1
-          expect not pref AlphalastDeathByBank = 1
-          expect pref FileName = Morvane
-          tap Morvane)");
-  EXPECT_THAT(Listed(), ElementsAre("Morvane"));
-  EXPECT_FALSE(std::filesystem::exists(SlotFile("Alpha")));
-  EXPECT_FALSE(std::filesystem::exists(PreviousOf(SlotFile("Alpha"))));
-  EXPECT_ANY_THROW(Play("tap Delete"));
+          wait 0.1)");
+  {
+    // Killed right after: nothing is written once the file is gone.
+    const WriteFault killed(
+        [](const auto&, WriteStep) { return !std::filesystem::exists(SlotFile("Alpha")); });
+    Play(R"(tap Alpha
+            tap Delete
+            tap "Yes, delete"
+            wait 1
+            expect not pref Alpha = 1
+            expect not pref AlphalastDeathByBank = 1
+            expect pref FileName = Morvane
+            tap Morvane)");
+    EXPECT_THAT(Listed(), ElementsAre("Morvane"));
+    EXPECT_FALSE(std::filesystem::exists(SlotFile("Alpha")));
+    EXPECT_FALSE(std::filesystem::exists(PreviousOf(SlotFile("Alpha"))));
+    EXPECT_ANY_THROW(Play("tap Delete"));
+    session.Quit();
+  }
 
   // Play goes on with the slot that is left, and shows its money.
-  Play("key Esc\nexpect text 300\ntap Play\nuntil shown pauseBtn\nexpect money = 300");
+  Play("restart\nuntil shown Play\nexpect text 300\ntap Play\nuntil shown pauseBtn");
+  Play("expect money = 300");
 }
 
 TEST_F(SlotTest, AnEntryThatIsNoFileNameIsIgnoredAndStrayNumbersAreHarmless) {
@@ -197,6 +207,47 @@ TEST_F(SlotTest, ADamagedIndexIsMadeAgainFromTheSavedGames) {
           tap saveBtn
           until text "Game saved")");
   EXPECT_EQ(Listed().front(), "Alpha");
+}
+
+TEST_F(SlotTest, ASaveFileThatTheIndexLacksIsListedAndContinued) {
+  // The index write of a first save failed, a kill came between the save and the index, or the
+  // file alone was brought to a new machine.
+  for (const char* index : {"", R"({"fileData":[{"fileName":"Beta"}]})"}) {
+    SCOPED_TRACE(index);
+    session.Quit();
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+    ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
+    if (*index) ReplaceFile(indexFile, index);
+    Play(R"(until shown Play
+            tap "Saved games"
+            expect not text "No saved games yet"
+            expect not text "has been made again"
+            expect text "Credits: 900")");
+    // Stamped with the day that the file was written.
+    const std::time_t now = std::time(nullptr);
+    char today[16];
+    std::strftime(today, sizeof today, "%d / %m / %Y", std::localtime(&now));
+    EXPECT_EQ(LoadFilesData()->fileData.front().date, today);
+    // A new slot is listed beside it, not in its place.
+    Create("Gamma");
+    EXPECT_THAT(Listed(), testing::Contains("Alpha"));
+    Play("tap Alpha\ntap Load\nuntil shown pauseBtn\nexpect money = 900");
+  }
+}
+
+TEST_F(SlotTest, EachRowShowsWhatLoadingItGives) {
+  ReplaceFile(folder.Path() / "Rich.Tavrisk", R"({"cash": 900})");
+  ReplaceFile(folder.Path() / "Broken.Tavrisk", "{");
+  OpenWith(R"({"fileData":[{"fileName":"Rich","CurrentCredits":2500},
+                           {"fileName":"Gone","CurrentCredits":2500}, {"fileName":"New"},
+                           {"fileName":"Broken","CurrentCredits":2500}]})");
+  Play(R"(expect text "Credits: 900"
+          expect text "Save file missing"
+          expect text "Credits: 00"
+          expect text "Cannot be read"
+          expect not text "2,500")");
 }
 
 TEST_F(SlotTest, ASlotWithMoneyIsContinued) {

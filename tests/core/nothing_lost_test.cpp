@@ -39,6 +39,20 @@ class NothingLost : public CityTest {
     ASSERT_EQ(LoadFilesData().value().fileData.size(), 1u);
   }
 
+  /// What the folder may have lost by the next launch, by turns: nothing, the slot index, or all
+  /// but the slot's file, as when that alone is brought to a new machine.
+  void LoseFiles(int round) const {
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    for (const std::filesystem::directory_entry& entry : entries) {
+      const std::string name = entry.path().filename().string();
+      const bool isLost = round % 3 == 1   ? name == "FilesData.Tavrisk"
+                          : round % 3 == 2 ? name != "firstSave.Tavrisk"
+                                           : false;
+      if (isLost) std::filesystem::remove_all(entry);
+    }
+  }
+
   /// Saves again and again, and reports the money of each save that is complete.
   [[noreturn]] void KeepSaving(int report) {
     Continue();
@@ -68,6 +82,7 @@ TEST_F(NothingLost, KilledWhileSavingTheSlotHoldsTheOldSaveOrTheNew) {
     }
     close(ends[0]);
 
+    LoseFiles(round);
     Continue();
     ASSERT_THAT(Level().totalMoney, AnyOf(saved, saved + 1));
   }
@@ -122,6 +137,7 @@ TEST_F(NothingLost, WhenTheDiskFillsUpTheSlotHoldsTheOldSaveOrTheNew) {
       saidSaved = SaveOneCreditMore();
       session.Quit();
     }
+    LoseFiles(round);
     Continue();
     ASSERT_THAT(Level().totalMoney, AnyOf(before + 1, saidSaved ? before + 1 : before));
   }
@@ -196,6 +212,55 @@ TEST_F(NothingLost, AFailedWriteAsAChallengeIsUndoneRollsNothingBackAndCountsNot
     fmt::print("{}: {} runs, {} lost, {} rolled back, {} counted twice\n", name, count.runs,
                count.lost, count.rolledBack, count.countedTwice);
     EXPECT_EQ(count.lost + count.rolledBack + count.countedTwice, 0) << name;
+  }
+}
+
+TEST_F(NothingLost, AKillOrAFailedWriteWhileTheListIsMadeAgainLosesNoSlot) {
+  const std::filesystem::path index = folder.Path() / "FilesData.Tavrisk";
+  const int saved = Level().totalMoney;
+  const auto launchWithDamagedIndex = [&](const WriteFault::Test& fault) {
+    session.Quit();
+    ReplaceFile(index, R"({"fileData":[{"fileName":"firstSa)");
+    const WriteFault faults(fault);
+    Play("until shown Play\ntap \"Saved games\"\nwait 0.1");
+    session.Quit();
+  };
+  // Stopped at each step of the index's write, alone as by a failed write, or with all after it
+  // as by a kill or a full disk.
+  using enum WriteStep;
+  for (const WriteStep stop : {Create, Write, Sync, Close, Rename}) {
+    for (const bool isKill : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(stop), isKill));
+      bool isStopped = false;
+      launchWithDamagedIndex([&](const std::filesystem::path& file, WriteStep step) {
+        const bool isThisStop = file == index && step == stop && !isStopped;
+        isStopped |= isThisStop;
+        return isThisStop || (isKill && isStopped);
+      });
+      Continue();
+      ASSERT_EQ(Level().totalMoney, saved);
+    }
+  }
+  // Killed at a random moment of such a launch, on a disk that is slow to write the index.
+  const auto slowIndex = [&](const std::filesystem::path& file, WriteStep) {
+    if (file == index) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return false;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  launchWithDamagedIndex(slowIndex);
+  const auto launchTakes = std::chrono::steady_clock::now() - start;
+  for (int round = Rounds(4); round > 0; --round) {
+    session.Quit();
+    const pid_t launcher = fork();
+    if (launcher == 0) {
+      launchWithDamagedIndex(slowIndex);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(launchTakes * random.Unit());
+    kill(launcher, SIGKILL);
+    waitpid(launcher, nullptr, 0);
+    Continue();
+    ASSERT_EQ(Level().totalMoney, saved);
   }
 }
 

@@ -46,7 +46,11 @@ void PairSharedState(auto& record, auto copy) {
 }  // namespace
 
 void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileName) {
-  if (isSlotUnreadable_) throw std::runtime_error("the saved game cannot be read, and is kept");
+  if (isSlotUnreadable_) {
+    throw SaveRefused(
+        "Your saved game could not be read, so nothing is saved over it. A copy of it is kept "
+        "beside it, and the home screen offers to start it anew.");
+  }
   dataPath = SlotFile(fileName);
   GetPlayerPrefranceData(record);
 
@@ -56,7 +60,9 @@ void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileNam
   preferences.Set("version_1", 1);
   preferences.Set("TotorialPlay", 0);
   preferences.Set("File_Index", 0);
-  if (!preferences.Flush()) throw std::runtime_error("the preferences cannot be written");
+  if (!preferences.Flush()) {
+    throw std::system_error(preferences.WriteFailure(), "the preferences cannot be written");
+  }
 
   if (isFileSound_) KeepPrevious(dataPath);
   // A folder where the file belongs would stop every save.

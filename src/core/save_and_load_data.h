@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/save_record.h"
@@ -9,13 +10,20 @@
 
 namespace morvane {
 
+/// A save that was not made to keep a game that could not be read, in words for the player.
+class SaveRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// Writes and reads a slot's save file, and handles the half of the record that is not loot: the
 /// StealManager gathers and rebuilds the other. It sits beside the city's FileManager.
 class SaveAndLoadData : public Component {
  public:
   /// Completes the gathered record, replaces the slot's file, keeping the one before, and refreshes
   /// the slot index. Throws when the file cannot be written, and then the earlier save is whole;
-  /// and when the slot holds a game that could not be read, which is not written over.
+  /// and SaveRefused when the slot holds a game that could not be read and is not kept aside,
+  /// which is not written over.
   void SaveData(SaveableItems1 record, const std::string& fileName);
 
   /// Reads the slot's file, or the one before it when that is damaged, and applies its half.

@@ -230,7 +230,7 @@ class StealManager : public Singleton<StealManager> {
   void DiractFillCarTrunk(StealableItem& item, int trunkNumber);
   void LoadHouseInfo();
   /// Says in the failure panel why a save failed.
-  void ExplainFailure() const;
+  void ExplainFailure(const std::exception& error) const;
   /// Shows the answer to a save by hand.
   Routine checkAdloaded(Handle<Object> answer);
   /// Those that succeeded in this city.

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -194,14 +195,32 @@ TEST_F(Saves, OddNumbersInASaveIndexNothing) {
   EXPECT_TRUE(Loot().SaveData(/*isAutosave=*/true));
 }
 
-TEST_F(Saves, AFailedSaveSaysSoAndLeavesTheOldOneAndTheWarning) {
+TEST_F(Saves, AFailedSaveSaysWhyAndLeavesTheOldOneAndTheWarning) {
   EnterCity();
   Play("stage money 100\ntap saveBtn\nuntil text \"Game saved\"\nuntil not text \"Game saved\"");
-  Level().AddCash(50);
-  {
-    const WriteFault fullDisk(
-        [](const auto& file, WriteStep) { return file == SlotFile("firstSave"); });
-    Play("tap saveBtn\nuntil text \"Not saved\"\nexpect not text \"Game saved\"\ntap OK");
+  const struct {
+    const char* file;
+    int error;
+    const char* says;
+  } kCauses[] = {
+      {"firstSave.Tavrisk", ENOSPC, "the disk is full"},
+      {"firstSave.Tavrisk", EPERM, "may not write to its files or their folder"},
+      {"preferences.json", EACCES, "may not write to its files or their folder"},
+      {"firstSave.Tavrisk", EROFS, "the disk is read-only"},
+      {"firstSave.Tavrisk", EIO, "(Input/output error)"},
+  };
+  for (const auto& [failing, error, says] : kCauses) {
+    SCOPED_TRACE(says);
+    Level().AddCash(10);
+    const WriteFault fault(
+        [&](const std::filesystem::path& file, WriteStep) { return file.filename() == failing; },
+        error);
+    Play(fmt::format(R"(tap saveBtn
+                        until text "Not saved"
+                        expect text "{}"
+                        expect not text "Game saved"
+                        tap OK)",
+                     says));
   }
   Play("key Esc\ntap homeBtn\nexpect shown WarningPanel");
   RestartCity();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -57,6 +59,24 @@ void RestoreDevices(const SaveableItems1& save) {
   }
 }
 
+/// The cause of a failed write, as the player can mend it: after "could not be saved".
+std::string WhyNotWritten(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (!failure) return "";
+  switch (failure->code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return ": the disk is full";
+    case EROFS:
+      return ": the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return ": it may not write to its files or their folder, which are locked or read-only";
+    default:
+      return fmt::format(" ({})", failure->code().message());
+  }
+}
+
 int BagNumberOf(int saved) {
   return std::clamp(saved, 0, StealManager::kBagCount - 1);
 }
@@ -96,7 +116,7 @@ bool StealManager::SaveData(bool isAutosave) {
     ++savesMade_;
   } catch (const std::exception& error) {
     Log("print error at save data at stealmanager {}", error.what());
-    ExplainFailure();
+    ExplainFailure(error);
   }
   if (!isAutosave || !succeeded) {
     StartRoutine(checkAdloaded(succeeded ? Refs().GameSavedPanel : Refs().saveFailedPanel));
@@ -104,12 +124,12 @@ bool StealManager::SaveData(bool isAutosave) {
   return succeeded;
 }
 
-void StealManager::ExplainFailure() const {
-  const bool isUnreadable = Refs().saveAndLoad->Get<SaveAndLoadData>().IsSlotUnreadable();
+void StealManager::ExplainFailure(const std::exception& error) const {
   Refs().saveFailedMessage->text =
-      isUnreadable ? "Your saved game could not be read, so nothing is saved over it. A copy of "
-                     "it is kept beside it, and the home screen offers to start it anew."
-                   : "The game could not be saved. Is the disk full? Your last save is unharmed.";
+      dynamic_cast<const SaveRefused*>(&error)
+          ? error.what()
+          : fmt::format("The game could not be saved{}. Your last save is unharmed.",
+                        WhyNotWritten(error));
 }
 
 void StealManager::LoadData() {

@@ -185,7 +185,7 @@ void AddSavePrompts(const City& city) {
   refs.saveFromPawn = offer.Root();
 
   Prompt failure(city.alerts, "saveFailedPanel", "Not saved", "warning",
-                 "The game could not be saved. Is the disk full? Your last save is unharmed.");
+                 "The game could not be saved. Your last save is unharmed.");
   failure.AddWayBack("saveFailedOkBtn", "OK");
   refs.saveFailedPanel = failure.Root();
   refs.saveFailedMessage = failure.Message();

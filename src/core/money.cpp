@@ -26,7 +26,7 @@ std::pair<std::string, std::string> CollectedInto() {
 /// A save that stopped before the preferences heard of it may have put the money in its file.
 bool IsCollectedMoneySaved() {
   const auto [slot, fingerprint] = CollectedInto();
-  return !slot.empty() && SlotFingerprint(slot) != fingerprint;
+  return !slot.empty() && !IsSameSlotState(fingerprint, SlotFingerprint(slot));
 }
 
 }  // namespace

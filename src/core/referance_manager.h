@@ -235,6 +235,9 @@ class ReferanceManager : public Singleton<ReferanceManager> {
   Handle<Object> GameSavedPanel;
   Handle<Object> saveFailedPanel;
   Handle<UiText> saveFailedMessage;
+  /// Says that the game goes on from the save before the last, which could not be read.
+  Handle<Object> saveFallbackPanel;
+  Handle<UiText> saveFallbackMessage;
   /// Says that a family challenge is not saved.
   Handle<Object> challengeNotSavedPanel;
   Handle<Object> AutosavePanel;

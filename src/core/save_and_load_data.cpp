@@ -18,6 +18,12 @@
 namespace morvane {
 namespace {
 
+/// Something where a save is to be written: a file, or a folder.
+bool IsInTheWay(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(file, error) || error;
+}
+
 enum SlotIcon { kThiefIcon, kSportsCarIcon, kTruckIcon, kStunGunIcon, kHouseIcon };
 
 /// Any number but the first two stands for the sports car.
@@ -64,9 +70,14 @@ void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileNam
     throw std::system_error(preferences.WriteFailure(), "the preferences cannot be written");
   }
 
-  if (isFileSound_) KeepPrevious(dataPath);
-  // A folder where the file belongs would stop every save.
-  if (std::error_code error; std::filesystem::is_directory(dataPath, error)) MoveAside(dataPath);
+  if (isFileSound_) {
+    KeepPrevious(dataPath);
+  } else if (IsInTheWay(dataPath) && !KeepAside(dataPath, /*mayMove=*/true)) {
+    // A file that this game did not read whole may hold a newer game than the one played.
+    throw SaveRefused(
+        "Your last save could not be read, nor kept aside, so nothing is saved over it. Your "
+        "last save is unharmed.");
+  }
   ReplaceFile(dataPath, record.ToJson());
   isFileSound_ = true;
   // The game is saved: a list that cannot be written is made again from the files when read.
@@ -79,22 +90,27 @@ void SaveAndLoadData::SaveData(SaveableItems1 record, const std::string& fileNam
 }
 
 std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fileName) {
-  bool isDamaged = false;
+  std::vector<std::filesystem::path> damaged;
   std::optional<SaveableItems1> record;
+  fallbackNotice_.clear();
   try {
     dataPath = SlotFile(fileName);
     record =
         ReadSavedGame(fileName, [&](const std::filesystem::path& file, const std::string& why) {
           Log("{} cannot be used: {}", file.string(), why);
-          CopyAside(file);
-          isDamaged = true;
+          damaged.push_back(file);
         });
   } catch (const std::exception& error) {
     Log("{} cannot be used: {}", fileName, error.what());
   }
-  isSlotUnreadable_ = isDamaged && !record;
+  isSlotUnreadable_ = !damaged.empty() && !record;
   std::error_code error;
-  isFileSound_ = record && !isDamaged && std::filesystem::is_regular_file(dataPath, error);
+  isFileSound_ = record && damaged.empty() && std::filesystem::is_regular_file(dataPath, error);
+  // Copies, for rescue. The files stay, for a disk that only failed for a moment, and for the
+  // player's choice when no game could be read.
+  std::vector<std::optional<std::filesystem::path>> kept;
+  for (const std::filesystem::path& file : damaged) kept.push_back(KeepAside(file, false));
+  if (record && !damaged.empty()) TellOfFallback(kept.front());
   if (!record) return std::nullopt;
   try {
     // The preferences lose track of the format when they are lost; the record itself does not.
@@ -108,6 +124,15 @@ std::optional<SaveableItems1> SaveAndLoadData::LoadData_1(const std::string& fil
     Log("{} cannot be used: {}", dataPath.string(), error.what());
     return std::nullopt;
   }
+}
+
+void SaveAndLoadData::TellOfFallback(const std::optional<std::filesystem::path>& kept) {
+  constexpr std::string_view kFallback =
+      "Your last save could not be read. You go on from the one before; the damaged file ";
+  fallbackNotice_ =
+      kept ? fmt::format("{}is kept as {}, beside your saved games.", kFallback,
+                         kept->filename().string())
+           : fmt::format("{}stays beside it, and is set aside before your next save.", kFallback);
 }
 
 int SaveAndLoadData::GetIconNumberPeriority() const {

@@ -29,8 +29,9 @@ class SaveAndLoadData : public Component {
   /// Reads the slot's file, or the one before it when that is damaged, and applies its half.
   /// Nothing when there is no file that can be used.
   std::optional<SaveableItems1> LoadData_1(const std::string& fileName);
-  /// The slot has a save file, and LoadData_1 could read no game from it.
-  bool IsSlotUnreadable() const { return isSlotUnreadable_; }
+  /// What the player is to hear of the last LoadData_1: empty, unless it went on from the save
+  /// before the last.
+  const std::string& FallbackNotice() const { return fallbackNotice_; }
 
   /// The slot's icon: the proudest thing that the player has.
   int GetIconNumberPeriority() const;
@@ -40,11 +41,16 @@ class SaveAndLoadData : public Component {
   void Setdata(const SaveableItems1& record);
   /// An earlier version kept part of its one game in the preferences.
   void LoadPreviousGameData(const SaveableItems1& record);
+  /// The last save could not be read, and the one before was: the player is told, and where the
+  /// last is `kept`, if it is.
+  void TellOfFallback(const std::optional<std::filesystem::path>& kept);
 
   std::filesystem::path dataPath;
+  /// The slot has a save file, and LoadData_1 could read no game from it.
   bool isSlotUnreadable_ = false;
   /// The slot's file is a whole save, worth keeping when it is replaced.
   bool isFileSound_ = false;
+  std::string fallbackNotice_;
 };
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "core/slot_index.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -23,6 +25,8 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kIndexName = "FilesData";
+/// In a fingerprint, for contents that could not be read.
+constexpr std::string_view kUnread = "unread";
 constexpr std::string_view kExtension = ".Tavrisk";
 /// In bytes. It leaves room in a file name for the extension and that of a temporary copy.
 constexpr std::size_t kLongestName = 220;
@@ -73,10 +77,15 @@ int ReadWhole(const Json& entry, const char* key) {
 
 bool isIndexRebuilt = false;
 
-SaveDataOfSavedFiles ParsedIndex(const fs::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+/// The whole text of a save file or of the index. Throws when there is none to be had.
+std::string TextOf(const fs::path& file) {
+  std::optional<std::string> text = ReadFile(file);
   if (!text) throw std::runtime_error("it cannot be read");
-  const Json json = Json::parse(*text);
+  return std::move(*text);
+}
+
+SaveDataOfSavedFiles ParsedIndex(const fs::path& file) {
+  const Json json = Json::parse(TextOf(file));
   SaveDataOfSavedFiles index;
   for (const Json& entry : json.at("fileData").get_ref<const Json::array_t&>()) {
     FileData slot{.fileName = entry.value("fileName", ""),
@@ -223,15 +232,40 @@ fs::path SlotFile(std::string_view slot) {
 std::string SlotFingerprint(std::string_view slot) {
   constexpr std::uint64_t kOffset = 14695981039346656037u;
   constexpr std::uint64_t kPrime = 1099511628211u;
-  std::optional<std::string> text;
+  fs::path file;
   try {
-    text = ReadFile(SlotFile(slot));
+    file = SlotFile(slot);
   } catch (const std::invalid_argument&) {
+    return "none";
   }
-  if (!text) return "none";
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "none";
+  const std::string identity = fmt::format("{:x}-{:x}-{:x}.{:x}", status.st_ino, status.st_size,
+                                           status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+  std::string text;
+  try {
+    text = TextOf(file);
+  } catch (const std::exception&) {
+    return fmt::format("{}:{}", identity, kUnread);
+  }
   std::uint64_t hash = kOffset;
-  for (const unsigned char byte : *text) hash = (hash ^ byte) * kPrime;
-  return fmt::format("{:016x}", hash);
+  for (const unsigned char byte : text) hash = (hash ^ byte) * kPrime;
+  return fmt::format("{}:{:016x}", identity, hash);
+}
+
+bool IsSameSlotState(std::string_view noted, std::string_view now) {
+  // Fingerprints of earlier versions hold the contents alone.
+  const auto split = [](std::string_view print) {
+    const std::size_t colon = print.find(':');
+    if (colon == std::string_view::npos) return std::pair{std::string_view{}, print};
+    return std::pair{print.substr(0, colon), print.substr(colon + 1)};
+  };
+  const auto [notedFile, notedContents] = split(noted);
+  const auto [nowFile, nowContents] = split(now);
+  // The contents tell two states apart best, even on a disk with a coarse clock. Without them the
+  // file's place does, since a save always writes a new file.
+  if (notedContents == kUnread || nowContents == kUnread) return notedFile == nowFile;
+  return notedContents == nowContents;
 }
 
 std::optional<SaveableItems1> ReadSavedGame(std::string_view slot, const DamageReport& damaged) {
@@ -245,9 +279,7 @@ std::optional<SaveableItems1> ReadSavedGame(std::string_view slot, const DamageR
     std::error_code error;
     if (!fs::exists(candidate, error)) continue;
     try {
-      const std::optional<std::string> text = ReadFile(candidate);
-      if (!text) throw std::runtime_error("it cannot be read");
-      return SaveableItems1::FromJson(*text);
+      return SaveableItems1::FromJson(TextOf(candidate));
     } catch (const std::exception& damage) {
       if (damaged) damaged(candidate, damage.what());
     }
@@ -264,6 +296,13 @@ bool IsUnreadable(std::string_view slot) {
 
 bool HoldsGame(std::string_view slot) {
   return ReadSavedGame(slot).has_value();
+}
+
+std::optional<fs::path> KeepAside(const fs::path& file, bool mayMove) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return MoveAside(file);
+  std::optional<fs::path> copy = CopyAside(file);
+  return copy || !mayMove ? copy : MoveAside(file);
 }
 
 void SetAsideSlot(std::string_view slot) {

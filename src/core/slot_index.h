@@ -48,14 +48,20 @@ std::optional<SaveableItems1> ReadSavedGame(std::string_view slot,
 bool IsUnreadable(std::string_view slot);
 /// A game can be read from the slot's files.
 bool HoldsGame(std::string_view slot);
-/// Keeps copies of the slot's save files aside and takes them away, so that the slot is empty.
+/// Keeps a save file that could not be read, whole, for rescue: as a copy, or moved aside when it
+/// is no file, or when the copy fails and `mayMove`. Where it is kept; nothing when it is not.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, bool mayMove);
+/// Moves the slot's save files aside, whole, so that the slot is empty.
 void SetAsideSlot(std::string_view slot);
 /// Deletes the slot's save files and the preferences that carry its name.
 void DeleteSlot(std::string_view slot);
 
-/// Tells one state of the slot's save file from another; the same for no file and one that cannot
-/// be read.
+/// Tells one state of the slot's save file from another, by its place on the disk and its
+/// contents; "none" for no file.
 std::string SlotFingerprint(std::string_view slot);
+/// Whether two fingerprints are of the same state. When either was taken while the contents could
+/// not be read, the place on the disk alone tells.
+bool IsSameSlotState(std::string_view noted, std::string_view now);
 /// The money of ReadSavedGame.
 std::optional<int> SavedCash(std::string_view slot);
 /// Deletes every save file and the index, and nothing else in the data folder.

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
 #include "core/home_screen.h"
 #include "core/scene_index.h"
+#include "core/save_record.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
 #include "platform/scene/scenes.h"
@@ -51,6 +53,20 @@ class NothingLost : public CityTest {
                                            : false;
       if (isLost) std::filesystem::remove_all(entry);
     }
+  }
+
+  /// Some file of the slot, the last save or a copy kept aside, holds a game with this money.
+  bool IsKept(int money) const {
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    return std::ranges::any_of(entries, [&](const std::filesystem::directory_entry& entry) {
+      if (!entry.path().filename().string().starts_with("firstSave.Tavrisk")) return false;
+      try {
+        return SaveableItems1::FromJson(ReadFile(entry.path()).value_or("")).cash == money;
+      } catch (const std::exception&) {
+        return false;
+      }
+    });
   }
 
   /// Saves again and again, and reports the money of each save that is complete.
@@ -261,6 +277,40 @@ TEST_F(NothingLost, AKillOrAFailedWriteWhileTheListIsMadeAgainLosesNoSlot) {
     waitpid(launcher, nullptr, 0);
     Continue();
     ASSERT_EQ(Level().totalMoney, saved);
+  }
+}
+
+TEST_F(NothingLost, OneFailedReadAtLaunchThenSavesLosesNothing) {
+  constexpr int kHomeMoney = 500;
+  const std::filesystem::path file = folder.Path() / "firstSave.Tavrisk";
+  ASSERT_TRUE(SaveOneCreditMore());
+  int readsAtLaunch = 0;
+  {
+    const ReadFault counting([&](const auto& read) { return read == file && ++readsAtLaunch < 0; });
+    session.Quit();
+    Continue();
+  }
+  for (int round = Rounds(6); round > 0; --round) {
+    const int saved = Level().totalMoney;
+    const int before = SaveableItems1::FromJson(*ReadFile(PreviousOf(file))).cash;
+    session.Quit();
+    session.StagePreference("LocalMoney", kHomeMoney);
+    {
+      int reads = 0;
+      const int failing = random.Int(1, readsAtLaunch + 1);
+      const ReadFault once([&](const auto& read) { return read == file && ++reads == failing; });
+      Continue();
+    }
+    // The last save, or the one before it when the last could not be read and is kept aside.
+    ASSERT_THAT(Level().totalMoney, AnyOf(saved + kHomeMoney, before + kHomeMoney));
+    ASSERT_TRUE(IsKept(saved));
+    const int saves = random.Int(0, 4);
+    for (int save = 0; save < saves; ++save) ASSERT_TRUE(SaveOneCreditMore());
+    const int expected = saves > 0 ? Level().totalMoney : saved + kHomeMoney;
+    session.Quit();
+    Continue();
+    ASSERT_EQ(Level().totalMoney, expected);
+    ASSERT_TRUE(SaveOneCreditMore());
   }
 }
 

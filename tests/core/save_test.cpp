@@ -83,6 +83,8 @@ TEST_F(Saves, AGameOfTheEarlierFormatLoadsFromItsFileAndThePreferences) {
 struct Damage {
   const char* name;
   std::function<void(const std::filesystem::path& file)> apply;
+  /// The game tells the player that it goes on from the save before, and where this one is kept.
+  bool isTold = true;
 };
 
 const Damage kDamages[] = {
@@ -96,7 +98,7 @@ const Damage kDamages[] = {
     {"of the wrong types", [](const auto& file) { ReplaceFile(file, R"({"cash": "lots"})"); }},
     {"not an object", [](const auto& file) { ReplaceFile(file, "[1, 2]"); }},
     {"empty", [](const auto& file) { ReplaceFile(file, ""); }},
-    {"missing", [](const auto& file) { std::filesystem::remove(file); }},
+    {"missing", [](const auto& file) { std::filesystem::remove(file); }, false},
     {"a folder",
      [](const auto& file) {
        std::filesystem::remove(file);
@@ -123,13 +125,20 @@ TEST_F(DamagedSaves, TheSaveBeforeStandsInForOneThatCannotBeRead) {
     SCOPED_TRACE(damage.name);
     SaveTwice();
     damage.apply(file);
+    std::error_code noFile;
+    const std::uintmax_t size = std::filesystem::file_size(file, noFile);
     Play("include parts/continue.play\nexpect money = 100");
+    Play(damage.isTold ? "expect text \"is kept as firstSave.Tavrisk.damaged, beside\""
+                       : "expect not shown saveFallbackPanel");
     // Saving again mends the slot and keeps the damaged file for rescue.
     Level().totalMoney = 300;
     ASSERT_TRUE(Loot().SaveData(/*isAutosave=*/true));
     RestartCity();
     EXPECT_EQ(Level().totalMoney, 300);
     session.Quit();
+    const auto kept = file.string() + ".damaged";
+    EXPECT_EQ(std::filesystem::exists(kept), damage.isTold);
+    if (!noFile) EXPECT_EQ(std::filesystem::file_size(kept), size);
     const std::vector<std::filesystem::directory_entry> entries(
         std::filesystem::directory_iterator(folder.Path()), {});
     for (const auto& entry : entries) std::filesystem::remove_all(entry);
@@ -138,12 +147,31 @@ TEST_F(DamagedSaves, TheSaveBeforeStandsInForOneThatCannotBeRead) {
 
 TEST_F(DamagedSaves, OneFailedReadIsNoLoss) {
   SaveTwice();
+  const auto failingDisk = [&] {
+    return ReadFault([&](const auto& read) { return read == file; });
+  };
   {
-    const ReadFault failingDisk([&](const auto& read) { return read == file; });
-    Play("include parts/continue.play\nexpect money = 100");
+    const ReadFault fault = failingDisk();
+    Play(R"(include parts/continue.play
+            expect money = 100
+            expect text "Your last save could not be read. You go on from the one before"
+            tap OK)");
   }
+  // The next launch reads it again, if nothing was saved over it.
   RestartCity();
   EXPECT_EQ(Level().totalMoney, 200);
+  session.Quit();
+
+  // And a save after a read that failed keeps it, whole, before it takes its place.
+  {
+    const ReadFault fault = failingDisk();
+    Play("include parts/continue.play");
+    Level().totalMoney = 150;
+    ASSERT_TRUE(Loot().SaveData(/*isAutosave=*/true));
+  }
+  RestartCity();
+  EXPECT_EQ(Level().totalMoney, 150);
+  EXPECT_EQ(SaveableItems1::FromJson(*ReadFile(file.string() + ".damaged")).cash, 200);
 }
 
 TEST_F(DamagedSaves, AGameThatCannotBeReadAtAllIsKeptUntilHeChooses) {

@@ -133,9 +133,13 @@ void StealManager::ExplainFailure(const std::exception& error) const {
 }
 
 void StealManager::LoadData() {
-  const std::optional<SaveableItems1> save =
-      Refs().saveAndLoad->Get<SaveAndLoadData>().LoadData_1(CurrentSlot());
+  SaveAndLoadData& files = Refs().saveAndLoad->Get<SaveAndLoadData>();
+  const std::optional<SaveableItems1> save = files.LoadData_1(CurrentSlot());
   savedData = save.value_or(SaveableItems1{});
+  if (!files.FallbackNotice().empty()) {
+    Refs().saveFallbackMessage->text = files.FallbackNotice();
+    Refs().saveFallbackPanel->SetActive(true);
+  }
   if (!save) return;
   ExtractValues(savedData);
   // The rebuild stows the loot as if it were taken now, but all of it is in the save.

@@ -190,6 +190,11 @@ void AddSavePrompts(const City& city) {
   refs.saveFailedPanel = failure.Root();
   refs.saveFailedMessage = failure.Message();
 
+  Prompt fallback(city.alerts, "saveFallbackPanel", "Last save damaged", "warning", "");
+  fallback.AddWayBack("saveFallbackOkBtn", "OK");
+  refs.saveFallbackPanel = fallback.Root();
+  refs.saveFallbackMessage = fallback.Message();
+
   Prompt challenge(city.alerts, "challengeNotSavedPanel", "Not saved", "floppy",
                    "A challenge is played on a copy of your game, and is not saved. Your own game "
                    "stays as you saved it.");

@@ -48,7 +48,7 @@ std::pair<std::string, std::string> Unfinished() {
 bool IsUnsettled() {
   const auto [fingerprint, slot] = Unfinished();
   if (slot != CurrentSlot()) return false;
-  return fingerprint == kNotPaying || fingerprint == SlotFingerprint(slot);
+  return fingerprint == kNotPaying || IsSameSlotState(fingerprint, SlotFingerprint(slot));
 }
 
 /// The values of the preference "TutorialSkipped".

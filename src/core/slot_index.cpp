@@ -31,6 +31,9 @@ constexpr std::string_view kExtension = ".Tavrisk";
 /// In bytes. It leaves room in a file name for the extension and that of a temporary copy.
 constexpr std::size_t kLongestName = 220;
 constexpr std::size_t kShortestName = 2;
+/// In bytes: some hundred times the largest save that a whole city of loot can make, so that a file
+/// beyond it is no save, and is neither read nor copied.
+constexpr std::uintmax_t kLargestSave = 64 << 20;
 
 fs::path FileNamed(std::string_view name) {
   return DataFolder::Get().File(fmt::format("{}{}", name, kExtension));
@@ -77,8 +80,15 @@ int ReadWhole(const Json& entry, const char* key) {
 
 bool isIndexRebuilt = false;
 
+bool IsFarTooLarge(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return !error && size > kLargestSave;
+}
+
 /// The whole text of a save file or of the index. Throws when there is none to be had.
 std::string TextOf(const fs::path& file) {
+  if (IsFarTooLarge(file)) throw std::runtime_error("it is far larger than any saved game");
   std::optional<std::string> text = ReadFile(file);
   if (!text) throw std::runtime_error("it cannot be read");
   return std::move(*text);
@@ -300,7 +310,7 @@ bool HoldsGame(std::string_view slot) {
 
 std::optional<fs::path> KeepAside(const fs::path& file, bool mayMove) {
   std::error_code error;
-  if (!fs::is_regular_file(file, error)) return MoveAside(file);
+  if (IsFarTooLarge(file) || !fs::is_regular_file(file, error)) return MoveAside(file);
   std::optional<fs::path> copy = CopyAside(file);
   return copy || !mayMove ? copy : MoveAside(file);
 }

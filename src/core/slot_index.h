@@ -49,7 +49,8 @@ bool IsUnreadable(std::string_view slot);
 /// A game can be read from the slot's files.
 bool HoldsGame(std::string_view slot);
 /// Keeps a save file that could not be read, whole, for rescue: as a copy, or moved aside when it
-/// is no file, or when the copy fails and `mayMove`. Where it is kept; nothing when it is not.
+/// is far too large to be a save or is no file, or when the copy fails and `mayMove`. Where it is
+/// kept; nothing when it is not.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, bool mayMove);
 /// Moves the slot's save files aside, whole, so that the slot is empty.
 void SetAsideSlot(std::string_view slot);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -104,6 +106,7 @@ const Damage kDamages[] = {
        std::filesystem::remove(file);
        std::filesystem::create_directory(file);
      }},
+    {"far too large", [](const auto& file) { std::filesystem::resize_file(file, 2ull << 30); }},
 };
 
 class DamagedSaves : public Saves {
@@ -172,6 +175,27 @@ TEST_F(DamagedSaves, OneFailedReadIsNoLoss) {
   RestartCity();
   EXPECT_EQ(Level().totalMoney, 150);
   EXPECT_EQ(SaveableItems1::FromJson(*ReadFile(file.string() + ".damaged")).cash, 200);
+}
+
+TEST_F(DamagedSaves, AFileFarTooLargeForASaveIsMovedAsideUnread) {
+  const auto identity = [](const std::filesystem::path& path) {
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status.st_ino;
+  };
+  SaveTwice();
+  std::filesystem::resize_file(file, 2ull << 30);
+  const ino_t before = identity(file);
+  int reads = 0;
+  {
+    const ReadFault counting([&](const auto& read) {
+      reads += read == file && std::filesystem::exists(read);
+      return false;
+    });
+    Play("include parts/continue.play\nexpect money = 100");
+  }
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(identity(file.string() + ".damaged"), before);
 }
 
 TEST_F(DamagedSaves, AGameThatCannotBeReadAtAllIsKeptUntilHeChooses) {

@@ -26,6 +26,12 @@ class SlotTest : public CityTest {
     entries.pop_back();
     return R"({"fileData":[)" + entries + "]}";
   }
+  void QuitAndEmptyFolder() {
+    session.Quit();
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Path()), {});
+    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+  }
   static std::vector<std::string> Listed() {
     std::vector<std::string> names;
     const auto index = LoadFilesData();
@@ -181,10 +187,7 @@ TEST_F(SlotTest, ADamagedIndexIsMadeAgainFromTheSavedGames) {
                             R"({"fileData":{}})", "a folder"};
   for (const std::string damage : kDamages) {
     SCOPED_TRACE(damage);
-    session.Quit();
-    const std::vector<std::filesystem::directory_entry> entries(
-        std::filesystem::directory_iterator(folder.Path()), {});
-    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+    QuitAndEmptyFolder();
     session.StagePreference("isGameSave", 1);
     ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
     ReplaceFile(folder.Path() / "Beta.Tavrisk", R"({"cash": 50})");
@@ -214,10 +217,7 @@ TEST_F(SlotTest, ASaveFileThatTheIndexLacksIsListedAndContinued) {
   // file alone was brought to a new machine.
   for (const char* index : {"", R"({"fileData":[{"fileName":"Beta"}]})"}) {
     SCOPED_TRACE(index);
-    session.Quit();
-    const std::vector<std::filesystem::directory_entry> entries(
-        std::filesystem::directory_iterator(folder.Path()), {});
-    for (const auto& entry : entries) std::filesystem::remove_all(entry);
+    QuitAndEmptyFolder();
     ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
     if (*index) ReplaceFile(indexFile, index);
     Play(R"(until shown Play

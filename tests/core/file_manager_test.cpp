@@ -221,6 +221,8 @@ TEST_F(SlotTest, ASaveFileThatTheIndexLacksIsListedAndContinued) {
     ReplaceFile(folder.Path() / "Alpha.Tavrisk", R"({"cash": 900})");
     if (*index) ReplaceFile(indexFile, index);
     Play(R"(until shown Play
+            expect text "Your progress could not be read"
+            tap OK
             tap "Saved games"
             expect not text "No saved games yet"
             expect not text "has been made again"

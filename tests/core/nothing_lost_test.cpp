@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "core/home_screen.h"
-#include "core/scene_index.h"
 #include "core/save_record.h"
+#include "core/scene_index.h"
 #include "core/slot_index.h"
 #include "loot/steal_manager.h"
 #include "platform/scene/scenes.h"
@@ -53,6 +53,13 @@ class NothingLost : public CityTest {
                                            : false;
       if (isLost) std::filesystem::remove_all(entry);
     }
+  }
+
+  /// Continues after LoseFiles. A slot file alone is met as on a new machine, where the home
+  /// screen says first that his progress could not be read.
+  void ContinueAfterLoss(int round) {
+    if (round % 3 == 2) Play("until shown Play\ntap OK");
+    Continue();
   }
 
   /// Some file of the slot, the last save or a copy kept aside, holds a game with this money.
@@ -99,7 +106,7 @@ TEST_F(NothingLost, KilledWhileSavingTheSlotHoldsTheOldSaveOrTheNew) {
     close(ends[0]);
 
     LoseFiles(round);
-    Continue();
+    ContinueAfterLoss(round);
     ASSERT_THAT(Level().totalMoney, AnyOf(saved, saved + 1));
   }
 }
@@ -154,7 +161,7 @@ TEST_F(NothingLost, WhenTheDiskFillsUpTheSlotHoldsTheOldSaveOrTheNew) {
       session.Quit();
     }
     LoseFiles(round);
-    Continue();
+    ContinueAfterLoss(round);
     ASSERT_THAT(Level().totalMoney, AnyOf(before + 1, saidSaved ? before + 1 : before));
   }
 }

@@ -31,8 +31,7 @@ constexpr std::string_view kExtension = ".Tavrisk";
 /// In bytes. It leaves room in a file name for the extension and that of a temporary copy.
 constexpr std::size_t kLongestName = 220;
 constexpr std::size_t kShortestName = 2;
-/// In bytes: some hundred times the largest save that a whole city of loot can make, so that a file
-/// beyond it is no save, and is neither read nor copied.
+/// In bytes. A save is some tens of kilobytes: a file beyond this is none, and is not read.
 constexpr std::uintmax_t kLargestSave = 64 << 20;
 
 fs::path FileNamed(std::string_view name) {

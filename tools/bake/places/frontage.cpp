@@ -17,8 +17,6 @@ ShapeBuilder::Frame OnItsWall(Workshop& workshop, const Piece& piece) {
 void MakePorch(Workshop& workshop, Piece& porch) {
   constexpr float kWidestGable = 4;
   const auto onWall = OnItsWall(workshop, porch);
-  // The porch's first solid is its deck.
-  workshop.MakeWoodenFooting(workshop.shapes.Solids().size());
   AddPorch(workshop.shapes, {.fromX = porch.Low().x,
                              .toX = porch.High().x,
                              .floorHeight = porch.size.y,

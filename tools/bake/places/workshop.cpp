@@ -15,33 +15,28 @@ Surface Workshop::Curved(Surface surface) const {
 
 void Workshop::AddFooting(Vec3 from, Vec3 to, bool isWooden) {
   const size_t solid = shapes.Solids().size();
-  shapes.AddSolid(from, to);
-  isWooden ? MakeWoodenFooting(solid) : void(footings_.insert(solid));
-}
-
-void Workshop::MakeWoodenFooting(size_t solid) {
   footings_.insert(solid);
-  woodenSolids_.insert(solid);
+  if (isWooden) woodenFootings_.insert(solid);
+  shapes.AddSolid(from, to);
 }
 
 void Workshop::HandInSolids() {
   // Out of doors, whatever is this low is a step or a deck.
   constexpr float kHighestStep = 0.5f;
+  const auto handIn = [this](const BoxForm& box, SolidLayout kind) {
+    kind.centre = box.center;
+    kind.size = box.size;
+    kind.euler = ToEuler(box.rotation);
+    fittings_.layout.solids.push_back(kind);
+  };
+  const std::set<size_t> decks(shapes.Decks().begin(), shapes.Decks().end());
   for (size_t index = 0; index < shapes.Solids().size(); ++index) {
     const BoxForm& box = shapes.Solids()[index];
     const bool isStep = !IsIndoors() && box.center.y + box.size.y / 2 < kHighestStep;
-    fittings_.layout.solids.push_back({.centre = box.center,
-                                       .size = box.size,
-                                       .euler = ToEuler(box.rotation),
-                                       .isFloor = isStep || footings_.contains(index),
-                                       .isWooden = woodenSolids_.contains(index)});
+    const bool isWooden = woodenFootings_.contains(index) || decks.contains(index);
+    handIn(box, {.isFloor = isStep || isWooden || footings_.contains(index), .isWooden = isWooden});
   }
-  for (const BoxForm& box : shapes.CameraScreens()) {
-    fittings_.layout.solids.push_back({.centre = box.center,
-                                       .size = box.size,
-                                       .euler = ToEuler(box.rotation),
-                                       .isCameraScreen = true});
-  }
+  for (const BoxForm& box : shapes.CameraScreens()) handIn(box, {.isCameraScreen = true});
 }
 
 void Workshop::AddBlock(Vec3 from, Vec3 to, const Surface& surface, unsigned shownFaces) {

@@ -32,8 +32,6 @@ class Workshop {
 
   /// A collider that feet may land on; on a wooden one they sound as on boards, else as on stone.
   void AddFooting(Vec3 from, Vec3 to, bool isWooden = false);
-  /// Makes a solid that the shapes hold already, by its index, a wooden footing: a deck.
-  void MakeWoodenFooting(size_t solid);
   /// Adds the colliders to the layout. Call it once, when all is built.
   void HandInSolids();
   /// A box that is both drawn and solid.
@@ -66,7 +64,7 @@ class Workshop {
   int room_;
   MeshData meshes_;
   std::set<size_t> footings_;
-  std::set<size_t> woodenSolids_;
+  std::set<size_t> woodenFootings_;
 };
 
 }  // namespace morvane

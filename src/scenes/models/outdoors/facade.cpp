@@ -326,7 +326,7 @@ void AddPorch(SceneryBuilder& scenery, const Porch& porch) {
                  palette::kPlinth, kFront | kSides);
   scenery.AddBox({porch.fromX - 0.04f, deckBottom, 0}, {porch.toX + 0.04f, floor, porch.depth},
                  kDeck, kFront | kSides | kTop);
-  scenery.AddSolid({porch.fromX, 0, 0}, {porch.toX, floor, porch.depth});
+  scenery.AddDeck({porch.fromX, 0, 0}, {porch.toX, floor, porch.depth});
   AddSteps(scenery, {porch.stepsX, floor, porch.depth}, kStepsWidth);
 
   const float postZ = porch.depth - 0.16f;

@@ -17,6 +17,11 @@ void SceneryBuilder::AddSolid(Vec3 from, Vec3 to) {
   solids_.push_back(TransformedBox({glm::abs(to - from), (from + to) / 2.0f}, Transform()));
 }
 
+void SceneryBuilder::AddDeck(Vec3 from, Vec3 to) {
+  decks_.push_back(solids_.size());
+  AddSolid(from, to);
+}
+
 void SceneryBuilder::AddCameraScreen(Vec3 from, Vec3 to) {
   cameraScreens_.push_back(TransformedBox({glm::abs(to - from), (from + to) / 2.0f}, Transform()));
 }

@@ -36,6 +36,8 @@ class SceneryBuilder : public ShapeBuilder {
   /// A box that is both seen and solid.
   void AddSolidBox(Vec3 from, Vec3 to, const Surface& surface,
                    unsigned shownFaces = faces::kStanding, float cell = 0);
+  /// A solid like the others, of boards to walk on: a porch's deck.
+  void AddDeck(Vec3 from, Vec3 to);
   /// An unseen box that stops only the chase camera, for what is seen but not solid: a tree's
   /// crown.
   void AddCameraScreen(Vec3 from, Vec3 to);
@@ -50,12 +52,15 @@ class SceneryBuilder : public ShapeBuilder {
 
   const std::vector<BoxForm>& Solids() const { return solids_; }
   const std::vector<BoxForm>& OpaqueCores() const { return opaqueCores_; }
+  /// Which of the solids are decks.
+  const std::vector<size_t>& Decks() const { return decks_; }
   const std::vector<BoxForm>& CameraScreens() const { return cameraScreens_; }
   const std::vector<MapMark>& MapMarks() const { return mapMarks_; }
 
  private:
   std::vector<BoxForm> solids_;
   std::vector<BoxForm> opaqueCores_;
+  std::vector<size_t> decks_;
   std::vector<BoxForm> cameraScreens_;
   std::vector<MapMark> mapMarks_;
 };

@@ -16,6 +16,12 @@ Preferences::Preferences(const std::filesystem::path& folder)
       spareFile_(folder / "preferences.json.spare"),
       trialFile_(folder / "preferences.json.trial") {
   Read();
+  // With both files lost while a trial ran, its copy is the last that holds the values from before.
+  std::error_code ignored;
+  if (startedEmpty_ && std::filesystem::exists(trialFile_, ignored)) {
+    Set(kTrialKey, 1);
+    startedEmpty_ = false;
+  }
   EndTrial();
 }
 

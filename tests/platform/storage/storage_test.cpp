@@ -172,6 +172,21 @@ TEST_F(Storage, ATrialIsUndoneOnceWhenItEndsOrAtTheNextStartAfterACrash) {
   }
 }
 
+TEST_F(Storage, ATrialsCopyStandsInForPreferencesLostWhileItRan) {
+  Preferences::Get().Set("currentXP", 640);
+  ASSERT_TRUE(Preferences::Get().StartTrial());
+  Preferences::Get().Set("currentXP", 9000);
+  RunFrames();
+  engine.reset();
+  for (const char* lost : {"preferences.json", "preferences.json.spare"}) {
+    std::filesystem::remove(folder.Path() / lost);
+  }
+  Restart();
+  EXPECT_EQ(Preferences::Get().Int("currentXP"), 640);
+  EXPECT_FALSE(Preferences::Get().Has(Preferences::kTrialKey));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.trial"));
+}
+
 TEST_F(Storage, PreferencesThatCouldNotBeWrittenAreKeptForTheNextTry) {
   Preferences::Get().Set("currentXP", 640);
   {

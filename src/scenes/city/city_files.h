@@ -20,6 +20,8 @@ inline constexpr std::string_view kModels = "city/models.bin";
 inline constexpr std::string_view kPlacements = "city/placements.bin";
 /// BoxForms in the world.
 inline constexpr std::string_view kSolids = "city/solids.bin";
+/// Indices (uint32_t) into kSolids of those that are boards to walk on: porch decks.
+inline constexpr std::string_view kDecks = "city/decks.bin";
 /// BoxForms in the world: the cores of buildings that hide what lies behind them.
 inline constexpr std::string_view kOpaqueCores = "city/opaque_cores.bin";
 /// BoxForms in the world that stop only the chase camera.

@@ -40,14 +40,20 @@ Object& AddGround(Object& parent, std::string_view name, const MeshForm& form,
   return ground;
 }
 
-/// A few to each object, because a collider searches its object's components for a body.
-void AddObstacles(Object& parent, const std::vector<BoxForm>& solids) {
+/// A few to each object, because a collider searches its object's components for a body. Those
+/// whose indices `decks` holds are boards underfoot.
+void AddObstacles(Object& parent, const std::vector<BoxForm>& solids,
+                  const std::vector<uint32_t>& decks = {}) {
   constexpr size_t kGroupSize = 16;
+  auto deck = decks.begin();
   for (size_t index = 0; index < solids.size(); ++index) {
     if (index % kGroupSize == 0) parent.AddChild("Obstacle");
     const BoxForm& solid = solids[index];
     Object& group = *parent.Children().back();
-    group.Add<BoxCollider>(solid.size, solid.center, solid.rotation).ground = GroundMaterial::Hard;
+    const bool isDeck = deck != decks.end() && *deck == index;
+    if (isDeck) ++deck;
+    group.Add<BoxCollider>(solid.size, solid.center, solid.rotation).ground =
+        isDeck ? GroundMaterial::Wood : GroundMaterial::Hard;
   }
 }
 
@@ -83,6 +89,7 @@ Outdoors::Outdoors()
     : models_(city_files::ReadRecords<city_files::Model>(city_files::kModels)),
       placements_(city_files::ReadRecords<city_files::Placement>(city_files::kPlacements)),
       solids_(city_files::ReadRecords<BoxForm>(city_files::kSolids)),
+      decks_(city_files::ReadRecords<uint32_t>(city_files::kDecks)),
       opaqueCores_(city_files::ReadRecords<BoxForm>(city_files::kOpaqueCores)),
       cameraScreens_(city_files::ReadRecords<BoxForm>(city_files::kCameraScreens)) {
   const MeshFile meshes(AssetPath(city_files::kMeshes));
@@ -100,7 +107,7 @@ Object& Outdoors::Build(const Underpass& underpass) const {
   AddGround(root, city_files::kPavements, pavements_, GroundMaterial::Hard);
   AddGround(root, city_files::kLawns, lawns_, GroundMaterial::Soft);
 
-  AddObstacles(root.AddChild("Obstacles"), solids_);
+  AddObstacles(root.AddChild("Obstacles"), solids_, decks_);
   AddOccluders(root.AddChild("Occluders"), opaqueCores_);
   Object& screens = root.AddChild("CameraScreens");
   screens.SetLayer(layers::kCameraScreen);

@@ -29,6 +29,8 @@ class Outdoors {
   std::vector<std::vector<MeshLevel>> levels_;
   std::vector<city_files::Placement> placements_;
   std::vector<BoxForm> solids_;
+  /// In rising order.
+  std::vector<uint32_t> decks_;
   std::vector<BoxForm> opaqueCores_;
   std::vector<BoxForm> cameraScreens_;
   MeshForm roads_;

@@ -516,5 +516,29 @@ TEST_F(GroundTest, EachFloorPorchAndPathSoundsUnderfootAsWhatItIsMadeOf) {
   Audio::Get().started.Remove(walker);
 }
 
+TEST_F(GroundTest, TheDeckOfAPorchAlongTheStreetIsWoodUnderfoot) {
+  EnterCity();
+  const Object& obstacles = *World::Get().FindObject("Outdoors")->FindDescendant("Obstacles");
+  const std::vector<BoxCollider*> solids = obstacles.AllInChildren<BoxCollider>();
+  const auto isWood = [](const BoxCollider* box) { return box->ground == GroundMaterial::Wood; };
+  const auto found = std::ranges::find_if(solids, isWood);
+  ASSERT_NE(found, solids.end());
+  const BoxCollider* deck = *found;
+  const BoxForm& form = deck->Box();
+  Object& player = *Refs().FPSplayer;
+  // Along the deck's width, from its middle.
+  player.SetPose(form.center + Vec3(0, form.size.y / 2, 0) + kUp, form.rotation * FromYaw(90));
+  Play("wait 0.5");
+  std::vector<std::string> heard;
+  const Walker& walker = player.Get<Walker>();
+  Audio::Get().started.Add(walker, [&](const Sound& sound) {
+    if (sound.name.starts_with("step_")) heard.push_back(sound.name);
+  });
+  Play("key W 0.6");
+  Audio::Get().started.Remove(walker);
+  EXPECT_FALSE(heard.empty());
+  EXPECT_THAT(heard, testing::Each("step_wood"));
+}
+
 }  // namespace
 }  // namespace morvane

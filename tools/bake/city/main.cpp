@@ -21,6 +21,8 @@ struct BakedModel {
   /// Empty at the levels that it does not have.
   std::array<MeshData, kAllLods.size()> levels;
   std::vector<BoxForm> solids;
+  /// Which of the solids are decks.
+  std::vector<size_t> decks;
   std::vector<BoxForm> opaqueCores;
   std::vector<BoxForm> cameraScreens;
   std::vector<MapMark> mapMarks;
@@ -59,6 +61,7 @@ BakedModel Bake(const SceneryModel& model, const TriangleTree* city) {
         city ? scenery.Build(kGroundOcclusion, *city) : BakeAlone(scenery, model);
     if (lod == model.finest) {
       baked.solids = scenery.Solids();
+      baked.decks = scenery.Decks();
       baked.opaqueCores = scenery.OpaqueCores();
       baked.cameraScreens = scenery.CameraScreens();
       baked.mapMarks = scenery.MapMarks();
@@ -93,16 +96,23 @@ std::vector<BakedModel> BakeModels(const CityPlan& plan) {
 void WriteSolids(const CityPlan& plan, const std::vector<BakedModel>& baked) {
   constexpr float kOutOfReach = 2;
   std::vector<BoxForm> solids;
+  std::vector<uint32_t> decks;
   for (const city_files::Placement& placement : plan.placements) {
-    for (const BoxForm& local : baked[placement.model].solids) {
-      const BoxForm solid = TransformedBox(local, placement.Transform());
+    const BakedModel& model = baked[placement.model];
+    for (size_t index = 0; index < model.solids.size(); ++index) {
+      const BoxForm solid = TransformedBox(model.solids[index], placement.Transform());
       const bool isUnderground = solid.center.y < 0;
-      if (isUnderground || plan.layout.DistanceOutside(OnPlan(solid.center)) < kOutOfReach) {
-        solids.push_back(solid);
+      if (!isUnderground && plan.layout.DistanceOutside(OnPlan(solid.center)) >= kOutOfReach) {
+        continue;
       }
+      if (std::ranges::find(model.decks, index) != model.decks.end()) {
+        decks.push_back(static_cast<uint32_t>(solids.size()));
+      }
+      solids.push_back(solid);
     }
   }
   city_files::WriteRecords(city_files::kSolids, solids);
+  city_files::WriteRecords(city_files::kDecks, decks);
 }
 
 /// Boxes that each placement of a model brings, in the world.
